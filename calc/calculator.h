@@ -1,0 +1,70 @@
+#pragma once
+// The recalculation cycle: from the temperature on the spin control to every result the
+// window shows. The cycle talks to the window only through CalculatorPort; its state
+// lives in one CalculatorState that the window owns, so that a cycle run from inside the
+// event pump of another cycle works on the same state and the last writer wins.
+
+#include "calc/curve_points.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace calc {
+
+// The six display texts that a cycle writes, in the order it writes them.
+enum class DisplayText { Edit1, Edit2, Edit3, Label1, Label2, Edit4 };
+
+// What the cycle needs of the window.
+class CalculatorPort {
+ public:
+  virtual ~CalculatorPort() = default;
+  // The spin control's position: a signed 16-bit value, 1000..30000.
+  virtual std::int16_t spinPosition() = 0;
+  // Whether the "on" button of the scaling switch is checked (read once at set-up).
+  virtual bool automaticScalingChosen() = 0;
+  // The decimal separator for the texts: one character, UTF-8 encoded.
+  virtual std::string decimalSeparator() = 0;
+  // Paint the colour circle: 0x00BBGGRR.
+  virtual void setOverallColor(std::uint32_t colour) = 0;
+  virtual void setDisplayText(DisplayText field, const std::string& text) = 0;
+  // Redraw the plot from entries 1..2500 of the table.
+  virtual void drawCurve(const CurvePointTable& points) = 0;
+  // Run every waiting window event, each handler to its end, then return.
+  virtual void processPendingEvents() = 0;
+};
+
+// The calculator's state; all zero until InitCalculator.
+struct CalculatorState {
+  std::int32_t Temperature = 0;               // [K]
+  long double PeakWavelength = 0.0L;          // [m]
+  double TotalPower = 0.0;                    // [W/m²]
+  long double CurveScale = 0.0L;              // [pixels per W·m⁻³]
+  double ReferencePeakWavelength = 0.0;       // [m]
+  double ReferenceScale = 0.0;                // [pixels per W·m⁻³]
+  bool AutoScale = false;
+  long double SweepWavelength = 0.0L;         // [m]
+  std::int32_t SampleIndex = 0;               // 1-based
+  long double SampleValue = 0.0L;             // [W·m⁻³], then [pixels]
+  CurvePointTable CurvePoints{};
+};
+
+// A floating-point overflow, division by zero or invalid operation in the calculator's
+// arithmetic. The message names the fault, where it happened and the temperature.
+class FloatingPointFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One-time set-up: the scaling mode, the fixed 5800 K reference scale and the
+// temperature, read through the port.
+void InitCalculator(CalculatorState& state, CalculatorPort& port);
+
+// The general cycle: recomputes every output, asks for the redraw, lets the waiting
+// events run, and writes the visible share last from the state as it then stands.
+void Recalculate(CalculatorState& state, CalculatorPort& port);
+
+// The cycle run for a step of the spin control: the same, without the event pump.
+void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port);
+
+}  // namespace calc
