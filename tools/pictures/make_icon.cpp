@@ -6,7 +6,7 @@
 // writes assets/icon.png, assets/icon_48.png, assets/icon_64.png, assets/icon_128.png,
 // assets/icon_256.png and assets/icon.svg.
 
-#include "picture_file.h"
+#include "picture_tools.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,6 +1,8 @@
 #pragma once
-// Shared plumbing of the picture generators: where a picture goes and how it is written.
+// Shared plumbing of the picture generators: where a picture goes, how it is written, and
+// the checks that keep a regenerated picture identical to the shipped one.
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -15,5 +17,9 @@ bool savePng(const QImage& image, const QString& path);
 // Makes the offscreen platform the default before a QGuiApplication is created, so that
 // text generators run without a display. An explicit QT_QPA_PLATFORM still wins.
 void preferOffscreenPlatform();
+
+// True when the font system resolves the font to its own family; otherwise reports the
+// substitute. A substitute font would silently change every measured size of a picture.
+bool isInstalled(const QFont& font);
 
 }  // namespace pictures

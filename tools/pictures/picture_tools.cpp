@@ -1,6 +1,7 @@
-#include "picture_file.h"
+#include "picture_tools.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -28,6 +29,17 @@ void preferOffscreenPlatform()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+bool isInstalled(const QFont& font)
+{
+    const QString resolved = QFontInfo(font).family();
+    if (resolved == font.family()) {
+        return true;
+    }
+    std::fprintf(stderr, "font \"%s\" is not installed (resolved to \"%s\")\n",
+                 qPrintable(font.family()), qPrintable(resolved));
+    return false;
 }
 
 }  // namespace pictures
