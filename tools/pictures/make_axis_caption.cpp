@@ -124,7 +124,7 @@ int main(int argc, char** argv)
 {
     pictures::preferOffscreenPlatform();
     QGuiApplication application(argc, argv);
-    if (!pictures::isInstalled(captionFont())) {
+    if (!pictures::hasFontStyles(captionFont().family(), {QStringLiteral("Book")})) {
         return 1;
     }
     const QImage caption = drawCaption();

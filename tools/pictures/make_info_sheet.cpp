@@ -4,7 +4,8 @@
 //
 // Regenerate (from the repository root, after building):
 //     build/tools/pictures/make_info_sheet assets
-// writes assets/info_sheet.png. The fonts-dejavu-core package must be installed.
+// writes assets/info_sheet.png. Needs the packages fonts-liberation (the running text) and
+// fonts-dejavu-core with fonts-dejavu-extra (the formulas, whose italic is in the latter).
 
 #include "formula_layout.h"
 #include "picture_tools.h"
@@ -300,10 +301,9 @@ int main(int argc, char** argv)
 {
     pictures::preferOffscreenPlatform();
     QGuiApplication application(argc, argv);
-    for (const QString& family : {bodyFamily, QStringLiteral("DejaVu Serif")}) {
-        if (!pictures::isInstalled(QFont(family))) {
-            return 1;
-        }
+    if (!pictures::hasFontStyles(bodyFamily, {QStringLiteral("Regular"), QStringLiteral("Bold")})
+        || !pictures::hasFontStyles(QStringLiteral("DejaVu Serif"), {QStringLiteral("Book"), QStringLiteral("Italic")})) {
+        return 1;
     }
     const QImage sheet = drawSheet();
     if (sheet.isNull()) {

@@ -1,7 +1,7 @@
 #include "picture_tools.h"
 
 #include <QDir>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -31,15 +31,17 @@ void preferOffscreenPlatform()
     }
 }
 
-bool isInstalled(const QFont& font)
+bool hasFontStyles(const QString& family, const QStringList& styles)
 {
-    const QString resolved = QFontInfo(font).family();
-    if (resolved == font.family()) {
-        return true;
+    const QStringList installed = QFontDatabase::styles(family);
+    for (const QString& style : styles) {
+        if (!installed.contains(style)) {
+            std::fprintf(stderr, "font \"%s\" in style \"%s\" is not installed\n", qPrintable(family),
+                         qPrintable(style));
+            return false;
+        }
     }
-    std::fprintf(stderr, "font \"%s\" is not installed (resolved to \"%s\")\n",
-                 qPrintable(font.family()), qPrintable(resolved));
-    return false;
+    return true;
 }
 
 }  // namespace pictures

@@ -2,9 +2,9 @@
 // Shared plumbing of the picture generators: where a picture goes, how it is written, and
 // the checks that keep a regenerated picture identical to the shipped one.
 
-#include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace pictures {
 
@@ -18,8 +18,9 @@ bool savePng(const QImage& image, const QString& path);
 // text generators run without a display. An explicit QT_QPA_PLATFORM still wins.
 void preferOffscreenPlatform();
 
-// True when the font system resolves the font to its own family; otherwise reports the
-// substitute. A substitute font would silently change every measured size of a picture.
-bool isInstalled(const QFont& font);
+// True when the font family is installed with every one of the named styles ("Book",
+// "Italic", …); otherwise reports what is missing. A substituted or synthesised face would
+// silently change every measured size of a picture.
+bool hasFontStyles(const QString& family, const QStringList& styles);
 
 }  // namespace pictures
