@@ -38,7 +38,6 @@ FormulaStyle formulaStyle(int pixelSize)
     const qreal xHeight = QFontMetricsF(serifFont(pixelSize, false)).xHeight();
     return FormulaStyle{serifFont(pixelSize, true),
                         serifFont(pixelSize, false),
-                        serifFont(scriptSize, true),
                         serifFont(scriptSize, false),
                         serifFont(qRound(pixelSize * operatorRatio), false),
                         xHeight / 2,

@@ -38,8 +38,7 @@ private:
 struct FormulaStyle {
     QFont variable;  // italic: the letters that stand for quantities
     QFont upright;   // digits, units, operators, function names
-    QFont script;    // italic exponents and indices
-    QFont scriptUpright;
+    QFont scriptUpright;  // exponents and indices
     QFont largeOperator;  // the integral sign
     qreal axis;           // height of the fraction bar above the baseline
     qreal raise;          // lift of an exponent's baseline

@@ -27,20 +27,24 @@ namespace {
 using pictures::FormulaBox;
 using pictures::FormulaStyle;
 
-const QSize sheetSize(788, 614);  // [px]
+constexpr int sheetWidth = 788;   // [px]
+constexpr int sheetHeight = 614;  // [px]
 constexpr int margin = 24;         // [px] white border left, right and above the text
 constexpr int bottomMargin = 12;   // [px] at least this much white stays below the columns
 constexpr int gutter = 28;         // [px] between the two columns
-constexpr int columnWidth = (788 - 2 * margin - gutter) / 2;
+constexpr int columnWidth = (sheetWidth - 2 * margin - gutter) / 2;
 
 const QColor ink(0x1c, 0x1c, 0x1c);          // body text and formulas
 const QColor headingInk(0x15, 0x30, 0x55);   // title and section heads, a dark blue
 const QColor ruleInk(0x8a, 0x99, 0xab);      // hairlines under the title and the heads
 const QColor formulaGround(0xf1, 0xf4, 0xf8); // faint panel behind the display formulas
 
-constexpr int sectionGap = 11;       // [px] above each section head
+constexpr int sectionGap = 11;        // [px] above each section head
+constexpr int titlePixelSize = 21;    // [px] em of the sheet's title
+constexpr int headingPixelSize = 14;  // [px] em of the section heads
 constexpr int bodyPixelSize = 12;     // [px] em of the running text
 constexpr int formulaPixelSize = 17;  // [px] em of the display formulas
+constexpr int exponentFormulaPixelSize = 11;  // [px] em of a formula inside an exponent
 
 const QString bodyFamily = QStringLiteral("Liberation Sans");
 
@@ -88,7 +92,7 @@ QString var(const QString& letter)
 
 void drawHeading(QPainter& painter, Column& column, const QString& number, const QString& title)
 {
-    const QFont font = sansFont(14, QFont::Bold);
+    const QFont font = sansFont(headingPixelSize, QFont::Bold);
     const qreal baseline = column.top + QFontMetricsF(font).ascent();
     painter.setFont(font);
     painter.setPen(headingInk);
@@ -109,14 +113,18 @@ void drawDisplay(QPainter& painter, Column& column, const FormulaBox& formula)
     column.top += height + 5;
 }
 
-// The formula pieces of the sheet, all from one style so that they match.
+// The formulas of the sheet, built from one style so that they match.
 class Formulas {
 public:
-    Formulas() : main(pictures::formulaStyle(formulaPixelSize)), small(pictures::formulaStyle(11)) {}
+    Formulas()
+        : main(pictures::formulaStyle(formulaPixelSize)), small(pictures::formulaStyle(exponentFormulaPixelSize))
+    {
+    }
 
+    // Building blocks: v a quantity's letters (italic), u upright text, su an upright exponent,
+    // op a relation or operator with space on both sides.
     FormulaBox v(const QString& letters) const { return pictures::symbol(letters, main.variable); }
     FormulaBox u(const QString& text) const { return pictures::symbol(text, main.upright); }
-    FormulaBox sv(const QString& letters) const { return pictures::symbol(letters, main.script); }
     FormulaBox su(const QString& text) const { return pictures::symbol(text, main.scriptUpright); }
     FormulaBox op(const QString& text) const { return pictures::row({pictures::space(5), u(text), pictures::space(5)}); }
 
@@ -162,17 +170,17 @@ private:
 
 void drawTitle(QPainter& painter, Column& column)
 {
-    const QFont font = sansFont(21, QFont::Bold);
+    const QFont font = sansFont(titlePixelSize, QFont::Bold);
     const qreal baseline = column.top + QFontMetricsF(font).ascent();
     painter.setFont(font);
     painter.setPen(headingInk);
     painter.drawText(QPointF(column.left, baseline), QStringLiteral("Black-body radiation"));
-    painter.fillRect(QRectF(column.left, baseline + 7, sheetSize.width() - 2 * margin, 2), headingInk);
+    painter.fillRect(QRectF(column.left, baseline + 7, sheetWidth - 2 * margin, 2), headingInk);
     column.top = baseline + 14;
     drawHtml(painter, column,
              QStringLiteral("A black body absorbs all radiation that falls on it. Heated, it glows with a "
                             "spectrum that depends on its temperature alone."),
-             sheetSize.width() - 2 * margin);
+             sheetWidth - 2 * margin);
     column.top += 10;
 }
 
@@ -276,7 +284,7 @@ std::vector<Section> displaySections(const Formulas& f)
 // The sheet, or a null image when the text runs into the bottom margin.
 QImage drawSheet()
 {
-    QImage sheet(sheetSize, QImage::Format_RGB32);
+    QImage sheet(sheetWidth, sheetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -288,7 +296,7 @@ QImage drawSheet()
         drawSections(painter, Column{margin + columnWidth + gutter, title.top}, displaySections(formulas));
     painter.end();
     const qreal end = std::max(leftEnd, rightEnd);
-    if (end > sheetSize.height() - bottomMargin) {
+    if (end > sheetHeight - bottomMargin) {
         std::fprintf(stderr, "the text ends at row %.0f, below the bottom margin\n", end);
         return QImage();
     }
