@@ -257,19 +257,18 @@ std::vector<Section> displaySections(const Formulas& f)
          {QStringLiteral("The part of the total power that falls between 380 nm and 750 nm, the band the "
                          "eye sees. It is largest, about 47 %, near 7000 K: 4.9 % at 2500 K (a light "
                          "bulb), 44 % at 5800 K (the Sun), 5.2 % at 30000 K."),
-          QStringLiteral("Why so little, and why not at 5800 K? The band spans less than a factor of two "
+          QStringLiteral("Why never more than about half, and why not at 5800 K? The band spans less than a factor of two "
                          "in wavelength, but the curve is broad and lopsided: a quarter of its power lies "
                          "below %1<sub>max</sub>, three quarters above. So the share is largest when the "
-                         "peak sits near the blue end of the band (410 nm at 7000 K). Hotter still, the "
+                         "peak sits near the blue end of the band (414 nm at 7000 K). Hotter still, the "
                          "peak and the power move into the ultraviolet.")
               .arg(var("λ"))}},
         {"5", QStringLiteral("The colour circle"), std::nullopt,
          {QStringLiteral("How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, "
                          "pale blue at 30000 K. The colour is an estimate from formulas fitted to the "
-                         "temperature, not a colorimetric calculation with the eye's sensitivity. A "
-                         "screen shows only the colours inside its gamut, and the circle leaves out the "
-                         "brightness: a body at 1000 K glows far more dimly, one at 30000 K far more "
-                         "glaringly.")}},
+                         "temperature, not a colorimetric calculation. A screen shows only the colours "
+                         "inside its gamut, and the circle leaves out the brightness: a body at 1000 K "
+                         "glows far more dimly than shown, one at 30000 K far more glaringly.")}},
         {"6", QStringLiteral("Automatic or fixed scaling"), std::nullopt,
          {QStringLiteral("<b>Automatic on</b>: every curve is drawn so that its peak reaches the same "
                          "height. Compare the shapes and the position of the peak at a glance."),
