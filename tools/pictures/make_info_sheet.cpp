@@ -43,6 +43,7 @@ const QColor headingInk(0x15, 0x30, 0x55);   // title and section heads, a dark 
 const QColor ruleInk(0x8a, 0x99, 0xab);      // hairlines under the title and the heads
 const QColor formulaGround(0xf1, 0xf4, 0xf8); // faint panel behind the display formulas
 const QColor labelInk(0x44, 0x44, 0x44);      // the chart's labels
+const QColor gridInk(0xd9, 0xdc, 0xdf);       // the chart's share lines
 
 constexpr int sectionGap = 11;        // [px] above each section head
 constexpr int titlePixelSize = 21;    // [px] em of the sheet's title
@@ -204,59 +205,91 @@ void drawTitle(QPainter& painter, Column& column)
     column.top += 10;
 }
 
-// The visible share over the window's temperature range, with the cases the text names.
-void drawShareChart(QPainter& painter, Column& column)
-{
-    const QRectF plot(column.left + 30, column.top + 6, columnWidth - 30 - 8, chartHeight - 6 - 17);
-    const auto at = [&plot](double kelvin, double share) {
+// The plotting area of the visible-share chart and its scales.
+class ShareChart {
+public:
+    explicit ShareChart(const Column& column)
+        : labelColumn(column.left, column.top, 26, chartHeight),
+          plot(column.left + 30, column.top + 6, columnWidth - 30 - 8, chartHeight - 6 - 17)
+    {
+    }
+
+    // The point of a share (0..1) at a temperature in kelvin.
+    QPointF at(double kelvin, double share) const
+    {
         return QPointF(plot.left() + (kelvin - chartFirstKelvin) / (chartLastKelvin - chartFirstKelvin) * plot.width(),
                        plot.bottom() - share / chartTopShare * plot.height());
-    };
-    painter.setFont(sansFont(chartLabelPixelSize, QFont::Normal));
-    for (const int percent : {0, 25, 50}) {
-        const qreal y = at(chartFirstKelvin, percent / 100.0).y();
-        painter.fillRect(QRectF(plot.left(), y, plot.width(), 1), percent == 0 ? ruleInk : formulaGround.darker(110));
+    }
+
+    // Lines at 0, 25 and 50 %, labelled at the left.
+    void drawShareScale(QPainter& painter) const
+    {
         painter.setPen(labelInk);
-        painter.drawText(QRectF(column.left, y - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 %").arg(percent));
-    }
-    for (int kelvin = chartTickKelvin; kelvin <= chartLastKelvin; kelvin += chartTickKelvin) {
-        const qreal x = at(kelvin, 0).x();
-        painter.fillRect(QRectF(x, plot.bottom(), 1, 3), ruleInk);
-        if (kelvin % (2 * chartTickKelvin) != 0) {
-            continue;
+        for (const int percent : {0, 25, 50}) {
+            const qreal y = at(chartFirstKelvin, percent / 100.0).y();
+            painter.fillRect(QRectF(plot.left(), y, plot.width(), 1), percent == 0 ? ruleInk : gridInk);
+            painter.drawText(QRectF(labelColumn.left(), y - 7, labelColumn.width(), 14),
+                             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
         }
-        const bool last = kelvin == chartLastKelvin;
-        const QRectF label = last ? QRectF(x + 1 - 60, plot.bottom() + 3, 60, 13)
-                                  : QRectF(x - 30, plot.bottom() + 3, 60, 13);
-        painter.drawText(label, (last ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop,
-                         last ? QStringLiteral("%1 K").arg(kelvin) : QString::number(kelvin));
     }
-    QPainterPath curve(at(chartFirstKelvin, pictures::visibleShare(chartFirstKelvin)));
-    for (int kelvin = chartFirstKelvin; kelvin <= chartLastKelvin; kelvin += chartStepKelvin) {
-        curve.lineTo(at(kelvin, pictures::visibleShare(kelvin)));
+
+    // Ticks along the bottom, every second one labelled, the last with the unit.
+    void drawTemperatureScale(QPainter& painter) const
+    {
+        painter.setPen(labelInk);
+        for (int kelvin = chartTickKelvin; kelvin <= chartLastKelvin; kelvin += chartTickKelvin) {
+            const qreal x = at(kelvin, 0).x();
+            painter.fillRect(QRectF(x, plot.bottom(), 1, 3), ruleInk);
+            if (kelvin % (2 * chartTickKelvin) != 0) {
+                continue;
+            }
+            const bool last = kelvin == chartLastKelvin;
+            const QRectF label = last ? QRectF(x + 1 - 60, plot.bottom() + 3, 60, 13)
+                                      : QRectF(x - 30, plot.bottom() + 3, 60, 13);
+            painter.drawText(label, (last ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop,
+                             last ? QStringLiteral("%1 K").arg(kelvin) : QString::number(kelvin));
+        }
     }
-    painter.setPen(QPen(headingInk, 1.6));
-    painter.drawPath(curve);
-    // Each mark's label sits beside its dot, shifted by (dx, dy) to its centre-left or centre-right.
-    const struct {
-        int kelvin;
-        const char* label;
-        Qt::Alignment side;
-        qreal dy;
-    } marks[] = {{2500, "light bulb, 2500 K", Qt::AlignLeft, 0},
-                 {5800, "Sun", Qt::AlignRight, 0},
-                 {7000, "maximum near 7000 K", Qt::AlignLeft, -12}};
-    for (const auto& mark : marks) {
-        const QPointF point = at(mark.kelvin, pictures::visibleShare(mark.kelvin));
+
+    void drawCurve(QPainter& painter) const
+    {
+        QPainterPath curve(at(chartFirstKelvin, pictures::visibleShare(chartFirstKelvin)));
+        for (int kelvin = chartFirstKelvin; kelvin <= chartLastKelvin; kelvin += chartStepKelvin) {
+            curve.lineTo(at(kelvin, pictures::visibleShare(kelvin)));
+        }
+        painter.setPen(QPen(headingInk, 1.6));
+        painter.drawPath(curve);
+    }
+
+    // A dot on the curve with a label to its left or right, raised by lift pixels.
+    void drawMark(QPainter& painter, int kelvin, const QString& label, Qt::Alignment side, qreal lift) const
+    {
+        const QPointF point = at(kelvin, pictures::visibleShare(kelvin));
         painter.setPen(Qt::NoPen);
         painter.setBrush(headingInk);
         painter.drawEllipse(point, 2.5, 2.5);
         painter.setPen(labelInk);
-        const qreal labelLeft = mark.side == Qt::AlignLeft ? point.x() + 6 : point.x() - 6 - 150;
-        painter.drawText(QRectF(labelLeft, point.y() + mark.dy - 7, 150, 14), mark.side | Qt::AlignVCenter,
-                         QString::fromUtf8(mark.label));
+        const qreal labelWidth = 150;
+        const qreal labelLeft = side == Qt::AlignLeft ? point.x() + 6 : point.x() - 6 - labelWidth;
+        painter.drawText(QRectF(labelLeft, point.y() - lift - 7, labelWidth, 14), side | Qt::AlignVCenter, label);
     }
+
+private:
+    QRectF labelColumn;
+    QRectF plot;
+};
+
+// The visible share over the window's temperature range, with the cases the text names.
+void drawShareChart(QPainter& painter, Column& column)
+{
+    const ShareChart chart(column);
+    painter.setFont(sansFont(chartLabelPixelSize, QFont::Normal));
+    chart.drawShareScale(painter);
+    chart.drawTemperatureScale(painter);
+    chart.drawCurve(painter);
+    chart.drawMark(painter, 2500, QStringLiteral("light bulb, 2500 K"), Qt::AlignLeft, 0);
+    chart.drawMark(painter, 5800, QStringLiteral("Sun"), Qt::AlignRight, 0);
+    chart.drawMark(painter, 7000, QStringLiteral("maximum near 7000 K"), Qt::AlignLeft, 12);
     column.top += chartHeight + 4;
 }
 
