@@ -80,7 +80,7 @@ struct Column {
 // Keeps a number on the same line as its unit or percent sign.
 QString bindUnits(QString html)
 {
-    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (K|nm|%|MW|W|m)"));
+    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (K|nm|%|MW|W|m)(?![A-Za-z])"));
     return html.replace(numberThenUnit, QStringLiteral("\\1&nbsp;\\2"));
 }
 
