@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kRowAlignment = 4;  // [bytes]
 
 std::size_t paddedRowBytes(int width) {
-  const std::size_t used = static_cast<std::size_t>(width) * Bitmap::kBytesPerPixel;
+  const std::size_t used = static_cast<std::size_t>(width) * kBytesPerPixel;
   return (used + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
 }
 
@@ -25,15 +25,6 @@ Bitmap::Bitmap(int width, int height)
   assert(width > 0 && height > 0);
 }
 
-std::size_t Bitmap::offset(int x, int y) const {
-  assert(contains(x, y));
-  return static_cast<std::size_t>(y) * stride_ + static_cast<std::size_t>(x) * kBytesPerPixel;
-}
-
-std::uint8_t* Bitmap::pixelBytes(int x, int y) { return bytes_.data() + offset(x, y); }
-
-const std::uint8_t* Bitmap::pixelBytes(int x, int y) const { return bytes_.data() + offset(x, y); }
-
 bool Bitmap::contains(std::int64_t x, std::int64_t y) const {
   return x >= 0 && x < width_ && y >= 0 && y < height_;
 }
@@ -44,10 +35,8 @@ Colour Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::setPixel(int x, int y, Colour colour) {
-  std::uint8_t* p = pixelBytes(x, y);
-  p[0] = static_cast<std::uint8_t>(colour);
-  p[1] = static_cast<std::uint8_t>(colour >> 8);
-  p[2] = static_cast<std::uint8_t>(colour >> 16);
+  const auto bytes = bytesOf(colour);
+  std::memcpy(pixelBytes(x, y), bytes.data(), bytes.size());
 }
 
 void Bitmap::draw(const Bitmap& source) {

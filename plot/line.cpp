@@ -66,8 +66,15 @@ std::int64_t firstStepReaching(const Walk& walk, std::int64_t offset) {
 
 // The steps whose pixels lie inside a picture of the given width and height.
 StepRange visibleSteps(const Walk& walk, std::int64_t width, std::int64_t height) {
+  const std::int64_t majorEnd = walk.majorStart + walk.majorStep * walk.major;
+  const std::int64_t minorEnd = walk.minorStart + walk.minorStep * walk.minor;
   const std::int64_t majorSize = walk.xMajor ? width : height;
   const std::int64_t minorSize = walk.xMajor ? height : width;
+  const auto inside = [](std::int64_t v, std::int64_t size) { return v >= 0 && v < size; };
+  if (inside(walk.majorStart, majorSize) && inside(majorEnd, majorSize) &&
+      inside(walk.minorStart, minorSize) && inside(minorEnd, minorSize)) {
+    return {0, walk.major - 1};  // both ends inside: so is every pixel between them
+  }
   const StepRange majorInside = valuesInside(walk.majorStart, walk.majorStep, majorSize);
   const StepRange offsetsInside = valuesInside(walk.minorStart, walk.minorStep, minorSize);
   return {std::max({std::int64_t{0}, majorInside.first,
@@ -76,14 +83,30 @@ StepRange visibleSteps(const Walk& walk, std::int64_t width, std::int64_t height
                     firstStepReaching(walk, offsetsInside.last + 1) - 1})};
 }
 
+// The minor offset n(k) after k steps and the Bresenham error 2k·minor + major −
+// 2·major·n(k), which lies within 0..2·major − 1.
+struct StepState {
+  std::int64_t offset;
+  std::int64_t error;
+};
+
+StepState stateAt(const Walk& walk, std::int64_t step) {
+  if (step == 0) {
+    return {0, walk.major};
+  }
+  const Wide scaled = Wide{2} * step * walk.minor + walk.major;
+  const Wide twiceMajor = Wide{2} * walk.major;
+  return {static_cast<std::int64_t>(scaled / twiceMajor), static_cast<std::int64_t>(scaled % twiceMajor)};
+}
+
 // Writes the pixels of the given steps, all inside the picture, with the incremental
 // Bresenham error started at the first of them.
 void plotSteps(Bitmap& picture, const Walk& walk, StepRange steps, Colour colour) {
   const std::int64_t twiceMajor = 2 * walk.major;
-  const Wide scaled = Wide{2} * steps.first * walk.minor + walk.major;
-  std::int64_t error = static_cast<std::int64_t>(scaled % twiceMajor);  // 0..2·major − 1
+  const StepState start = stateAt(walk, steps.first);
+  std::int64_t error = start.error;
   std::int64_t along = walk.majorStart + walk.majorStep * steps.first;
-  std::int64_t across = walk.minorStart + walk.minorStep * static_cast<std::int64_t>(scaled / twiceMajor);
+  std::int64_t across = walk.minorStart + walk.minorStep * start.offset;
   for (std::int64_t k = steps.first; k <= steps.last; ++k) {
     const auto a = static_cast<int>(along);
     const auto b = static_cast<int>(across);

@@ -13,13 +13,11 @@ namespace plot::test {
 namespace {
 
 bool samePixel(const std::uint8_t* a, const std::uint8_t* b) {
-  return std::memcmp(a, b, Bitmap::kBytesPerPixel) == 0;
+  return std::memcmp(a, b, kBytesPerPixel) == 0;
 }
 
 bool hasColour(const std::uint8_t* pixel, Colour colour) {
-  return pixel[0] == static_cast<std::uint8_t>(colour) &&
-         pixel[1] == static_cast<std::uint8_t>(colour >> 8) &&
-         pixel[2] == static_cast<std::uint8_t>(colour >> 16);
+  return samePixel(pixel, bytesOf(colour).data());
 }
 
 // Rows a column's yellow may occupy: the span of the entries within one column of it,
