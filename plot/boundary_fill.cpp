@@ -56,7 +56,10 @@ class SpanFill {
 SpanFill::SpanFill(Bitmap& picture, Colour boundary, Colour brush)
     : picture_(picture),
       boundary_(bytesOf(boundary)),
-      painted_((static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) + kBitsPerWord - 1) / kBitsPerWord) {
+      painted_(
+          (static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) +
+           kBitsPerWord - 1) /
+          kBitsPerWord) {
   const auto brushBytes = bytesOf(brush);
   brushRow_.reserve(static_cast<std::size_t>(picture.width()) * kBytesPerPixel);
   for (int x = 0; x < picture.width(); ++x) {
@@ -108,7 +111,8 @@ int SpanFill::nextNonBoundary(int x, int last, int y) const {
 }
 
 std::size_t SpanFill::bitIndex(int x, int y) const {
-  return static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.width()) + static_cast<std::size_t>(x);
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.width()) +
+         static_cast<std::size_t>(x);
 }
 
 bool SpanFill::isPainted(int x, int y) const {
@@ -123,8 +127,10 @@ void SpanFill::paintRun(int left, int right, int y) {
   const std::size_t end = first + count;
   for (std::size_t word = first / kBitsPerWord; word <= (end - 1) / kBitsPerWord; ++word) {
     const std::size_t from = word == first / kBitsPerWord ? first % kBitsPerWord : 0;
-    const std::size_t to = word == (end - 1) / kBitsPerWord ? (end - 1) % kBitsPerWord + 1 : kBitsPerWord;
-    const std::uint64_t ones = to - from == kBitsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << (to - from)) - 1;
+    const std::size_t to =
+        word == (end - 1) / kBitsPerWord ? (end - 1) % kBitsPerWord + 1 : kBitsPerWord;
+    const std::uint64_t ones =
+        to - from == kBitsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << (to - from)) - 1;
     painted_[word] |= ones << from;
   }
 }
@@ -156,7 +162,8 @@ void SpanFill::search(const Segment& segment) {
 }
 
 void SpanFill::fillFrom(TPoint seed) {
-  if (!picture_.contains(seed.X, seed.Y) || isBoundary(seed.X, seed.Y) || isPainted(seed.X, seed.Y)) {
+  if (!picture_.contains(seed.X, seed.Y) || isBoundary(seed.X, seed.Y) ||
+      isPainted(seed.X, seed.Y)) {
     return;
   }
   const int left = previousBoundary(seed.X, seed.Y) + 1;

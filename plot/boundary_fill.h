@@ -1,10 +1,10 @@
 #pragma once
 // The boundary fill of an area of a Bitmap.
 
+#include <span>
+
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
-
-#include <span>
 
 namespace plot {
 

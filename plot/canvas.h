@@ -1,12 +1,12 @@
 #pragma once
 // A drawing surface on a Bitmap with a current position, a pen and a brush.
 
+#include <span>
+
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
 #include "plot/boundary_fill.h"
 #include "plot/line.h"
-
-#include <span>
 
 namespace plot {
 

@@ -1,10 +1,10 @@
 #include "plot/draw_curve.h"
 
-#include "plot/canvas.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "plot/canvas.h"
 
 namespace plot {
 
@@ -17,7 +17,8 @@ constexpr std::array<TPoint, 2> kFillSeeds{{{10, 5}, {1900, 5}}};
 
 }  // namespace
 
-void DrawCurve(Bitmap& picture, const Bitmap& Background, const calc::CurvePointTable& CurvePoints) {
+void DrawCurve(Bitmap& picture, const Bitmap& Background,
+               const calc::CurvePointTable& CurvePoints) {
   Canvas canvas(picture);
   canvas.draw(Background);
   canvas.setPenColour(clYellow);

@@ -77,10 +77,10 @@ StepRange visibleSteps(const Walk& walk, std::int64_t width, std::int64_t height
   }
   const StepRange majorInside = valuesInside(walk.majorStart, walk.majorStep, majorSize);
   const StepRange offsetsInside = valuesInside(walk.minorStart, walk.minorStep, minorSize);
-  return {std::max({std::int64_t{0}, majorInside.first,
-                    firstStepReaching(walk, offsetsInside.first)}),
-          std::min({walk.major - 1, majorInside.last,
-                    firstStepReaching(walk, offsetsInside.last + 1) - 1})};
+  return {
+      std::max({std::int64_t{0}, majorInside.first, firstStepReaching(walk, offsetsInside.first)}),
+      std::min(
+          {walk.major - 1, majorInside.last, firstStepReaching(walk, offsetsInside.last + 1) - 1})};
 }
 
 // The minor offset n(k) after k steps and the Bresenham error 2k·minor + major −
@@ -96,7 +96,8 @@ StepState stateAt(const Walk& walk, std::int64_t step) {
   }
   const Wide scaled = Wide{2} * step * walk.minor + walk.major;
   const Wide twiceMajor = Wide{2} * walk.major;
-  return {static_cast<std::int64_t>(scaled / twiceMajor), static_cast<std::int64_t>(scaled % twiceMajor)};
+  return {static_cast<std::int64_t>(scaled / twiceMajor),
+          static_cast<std::int64_t>(scaled % twiceMajor)};
 }
 
 // Writes the pixels of the given steps, all inside the picture, with the incremental

@@ -1,11 +1,11 @@
 #include "plot/bitmap.h"
 
-#include "case_name.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <ostream>
+
+#include "case_name.h"
 
 namespace plot {
 namespace {
@@ -25,14 +25,14 @@ TEST_P(BitmapStride, RowsArePaddedToFourBytes) {
   EXPECT_EQ(picture.sizeInBytes(), 2 * GetParam().stride);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, BitmapStride,
-    ::testing::Values(StrideCase{"one_pixel_pads_one_byte", 1, 4},
-                      StrideCase{"two_pixels_pad_two_bytes", 2, 8},
-                      StrideCase{"three_pixels_pad_three_bytes", 3, 12},
-                      StrideCase{"four_pixels_fill_twelve_bytes_exactly", 4, 12},
-                      StrideCase{"picture_width_pads_two_bytes", 2250, 6752}),
-    test::caseName<StrideCase>);
+INSTANTIATE_TEST_SUITE_P(Widths, BitmapStride,
+                         ::testing::Values(StrideCase{"one_pixel_pads_one_byte", 1, 4},
+                                           StrideCase{"two_pixels_pad_two_bytes", 2, 8},
+                                           StrideCase{"three_pixels_pad_three_bytes", 3, 12},
+                                           StrideCase{"four_pixels_fill_twelve_bytes_exactly", 4,
+                                                      12},
+                                           StrideCase{"picture_width_pads_two_bytes", 2250, 6752}),
+                         test::caseName<StrideCase>);
 
 TEST(Bitmap, ColoursArePackedRedInTheLowByte) {
   EXPECT_EQ(rgb(0x11, 0x22, 0x33), 0x00332211u);

@@ -1,8 +1,5 @@
 #include "plot/boundary_fill.h"
 
-#include "case_name.h"
-#include "char_picture.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +7,9 @@
 #include <ostream>
 #include <random>
 #include <vector>
+
+#include "case_name.h"
+#include "char_picture.h"
 
 namespace plot {
 namespace {
@@ -35,6 +35,8 @@ TEST_P(BoundaryFillRule, PaintsTheAreaAroundTheSeeds) {
   EXPECT_EQ(charsOf(picture), GetParam().after);
 }
 
+// Each picture is written one row per line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pictures, BoundaryFillRule,
     ::testing::Values(
@@ -137,10 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "**#..",
                   "**#.."}}),
     test::caseName<FillCase>);
+// clang-format on
 
 // The fill rule carried out one pixel at a time: a breadth-first walk over side
 // neighbours that never enters a boundary pixel, seed after seed on the current picture.
-void referenceFill(Bitmap& picture, const std::vector<TPoint>& seeds, Colour boundary, Colour brush) {
+void referenceFill(Bitmap& picture, const std::vector<TPoint>& seeds, Colour boundary,
+                   Colour brush) {
   for (const TPoint seed : seeds) {
     if (!picture.contains(seed.X, seed.Y) || picture.pixel(seed.X, seed.Y) == boundary) {
       continue;
@@ -152,7 +156,8 @@ void referenceFill(Bitmap& picture, const std::vector<TPoint>& seeds, Colour bou
       const TPoint p = queue.front();
       queue.pop_front();
       picture.setPixel(p.X, p.Y, brush);
-      for (const TPoint n : std::array<TPoint, 4>{{{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}}}) {
+      for (const TPoint n : std::array<TPoint, 4>{
+               {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}}}) {
         const auto index = static_cast<std::size_t>(n.Y * picture.width() + n.X);
         if (picture.contains(n.X, n.Y) && !reached[index] && picture.pixel(n.X, n.Y) != boundary) {
           reached[index] = true;
@@ -175,9 +180,10 @@ TEST(BoundaryFill, EqualsThePixelByPixelRuleOnRandomPictures) {
         picture.setPixel(x, y, colours[pick(generator)]);
       }
     }
-    const std::vector<TPoint> seeds{
-        {static_cast<std::int32_t>(generator() % 25) - 1, static_cast<std::int32_t>(generator() % 19) - 1},
-        {static_cast<std::int32_t>(generator() % 25) - 1, static_cast<std::int32_t>(generator() % 19) - 1}};
+    const std::vector<TPoint> seeds{{static_cast<std::int32_t>(generator() % 25) - 1,
+                                     static_cast<std::int32_t>(generator() % 19) - 1},
+                                    {static_cast<std::int32_t>(generator() % 25) - 1,
+                                     static_cast<std::int32_t>(generator() % 19) - 1}};
     Bitmap expected = picture;
     referenceFill(expected, seeds, clYellow, kGrey);
     boundaryFill(picture, seeds, clYellow, kGrey);

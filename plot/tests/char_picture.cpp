@@ -18,8 +18,8 @@ constexpr std::array<std::pair<char, Colour>, 5> kLegend{{
 }};
 
 Colour colourOf(char c) {
-  const auto* entry = std::find_if(kLegend.begin(), kLegend.end(),
-                                   [c](const auto& e) { return e.first == c; });
+  const auto* entry =
+      std::find_if(kLegend.begin(), kLegend.end(), [c](const auto& e) { return e.first == c; });
   if (entry == kLegend.end()) {
     throw std::invalid_argument(std::string("no colour for '") + c + "'");
   }
@@ -38,7 +38,8 @@ Bitmap bitmapFrom(const CharPicture& rows) {
   Bitmap picture(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      picture.setPixel(x, y, colourOf(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+      picture.setPixel(x, y,
+                       colourOf(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
     }
   }
   return picture;

@@ -3,10 +3,10 @@
 //   '.' black   '#' yellow (255, 255, 0)   '*' grey (138, 138, 138)   'r' red   'b' blue
 // A pixel of any other colour reads back as '?'.
 
-#include "plot/bitmap.h"
-
 #include <string>
 #include <vector>
+
+#include "plot/bitmap.h"
 
 namespace plot::test {
 

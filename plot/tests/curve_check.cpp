@@ -1,12 +1,12 @@
 #include "curve_check.h"
 
-#include "char_picture.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#include "char_picture.h"
 
 namespace plot::test {
 
@@ -61,41 +61,49 @@ enum class Stretch { Grey, Curve, Untouched };
       const bool untouched = samePixel(pixel, background.pixelBytes(x, y));
       const bool yellow = hasColour(pixel, clYellow);
       Stretch& now = stretch[static_cast<std::size_t>(x)];
-      if (yellow && (y < spans[static_cast<std::size_t>(x)].lowest || y > spans[static_cast<std::size_t>(x)].highest)) {
-        return ::testing::AssertionFailure() << "yellow away from the curve at (" << x << ", " << y << ")";
+      if (yellow && (y < spans[static_cast<std::size_t>(x)].lowest ||
+                     y > spans[static_cast<std::size_t>(x)].highest)) {
+        return ::testing::AssertionFailure()
+               << "yellow away from the curve at (" << x << ", " << y << ")";
       }
       if (now == Stretch::Grey && yellow) {
         now = Stretch::Curve;
       } else if (now == Stretch::Grey && !hasColour(pixel, kGrey)) {
         if (y > 0 || !untouched) {
-          return ::testing::AssertionFailure() << "grey ends without the curve at (" << x << ", " << y << ")";
+          return ::testing::AssertionFailure()
+                 << "grey ends without the curve at (" << x << ", " << y << ")";
         }
         now = Stretch::Untouched;
       } else if (now == Stretch::Curve && !yellow) {
         now = Stretch::Untouched;
       }
       if (now == Stretch::Untouched && !untouched) {
-        return ::testing::AssertionFailure() << "changed under the curve at (" << x << ", " << y << ")";
+        return ::testing::AssertionFailure()
+               << "changed under the curve at (" << x << ", " << y << ")";
       }
     }
   }
   const auto allGrey = std::find(stretch.begin(), stretch.end(), Stretch::Grey);
   if (allGrey != stretch.end()) {
-    return ::testing::AssertionFailure() << "column " << allGrey - stretch.begin() << " is grey throughout";
+    return ::testing::AssertionFailure()
+           << "column " << allGrey - stretch.begin() << " is grey throughout";
   }
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult entriesAreYellow(const Bitmap& picture, const calc::CurvePointTable& points) {
+::testing::AssertionResult entriesAreYellow(const Bitmap& picture,
+                                            const calc::CurvePointTable& points) {
   for (std::size_t i = 0; i < calc::kCurveSampleCount; ++i) {
     const calc::TPoint p = points[i];
     if (picture.contains(p.X, p.Y) && picture.pixel(p.X, p.Y) != clYellow) {
-      return ::testing::AssertionFailure() << "entry " << i + 1 << " at (" << p.X << ", " << p.Y << ") is not yellow";
+      return ::testing::AssertionFailure()
+             << "entry " << i + 1 << " at (" << p.X << ", " << p.Y << ") is not yellow";
     }
   }
   for (int x = 0; x <= std::min(points[0].X, picture.width() - 1); ++x) {
     if (picture.contains(x, points[0].Y) && picture.pixel(x, points[0].Y) != clYellow) {
-      return ::testing::AssertionFailure() << "lead-in pixel (" << x << ", " << points[0].Y << ") is not yellow";
+      return ::testing::AssertionFailure()
+             << "lead-in pixel (" << x << ", " << points[0].Y << ") is not yellow";
     }
   }
   return ::testing::AssertionSuccess();
@@ -108,8 +116,10 @@ Bitmap syntheticBackground() {
   for (int y = 0; y < kPlotHeight; ++y) {
     for (int x = 0; x < kPlotWidth; ++x) {
       // green always odd (never grey), blue never zero (never yellow)
-      picture.setPixel(x, y, rgb(static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(2 * (y % 128) + 1),
-                                 static_cast<std::uint8_t>(1 + (x / 3 + 7 * y) % 254)));
+      picture.setPixel(
+          x, y,
+          rgb(static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(2 * (y % 128) + 1),
+              static_cast<std::uint8_t>(1 + (x / 3 + 7 * y) % 254)));
     }
   }
   return picture;

@@ -1,15 +1,15 @@
 #pragma once
 // Independent checks of a redrawn plot picture, column by column.
 
+#include <gtest/gtest.h>
+
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
 
-#include <gtest/gtest.h>
-
 namespace plot::test {
 
-inline constexpr int kPlotWidth = 2250;   // [pixels]
-inline constexpr int kPlotHeight = 484;   // [pixels]
+inline constexpr int kPlotWidth = 2250;  // [pixels]
+inline constexpr int kPlotHeight = 484;  // [pixels]
 
 // A plot-sized picture of varied colours with no yellow and no grey (138, 138, 138)
 // pixel, so that every pixel a redraw changes can be told from the untouched ones.

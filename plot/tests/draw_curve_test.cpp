@@ -1,14 +1,14 @@
 #include "plot/draw_curve.h"
 
-#include "char_picture.h"
-#include "curve_check.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+
+#include "char_picture.h"
+#include "curve_check.h"
 
 namespace plot {
 namespace {

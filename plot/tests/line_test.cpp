@@ -1,8 +1,4 @@
-#include "plot/canvas.h"
 #include "plot/line.h"
-
-#include "case_name.h"
-#include "char_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +11,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "case_name.h"
+#include "char_picture.h"
+#include "plot/canvas.h"
 
 namespace plot {
 namespace {
@@ -70,12 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Special, LineRule,
     ::testing::Values(
-        LineCase{"horizontal_excludes_end", {2, 5}, {8, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}}},
-        LineCase{"vertical_upwards_excludes_end", {5, 8}, {5, 3}, {{5, 8}, {5, 7}, {5, 6}, {5, 5}, {5, 4}}},
+        LineCase{"horizontal_excludes_end",
+                 {2, 5},
+                 {8, 5},
+                 {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}}},
+        LineCase{"vertical_upwards_excludes_end",
+                 {5, 8},
+                 {5, 3},
+                 {{5, 8}, {5, 7}, {5, 6}, {5, 5}, {5, 4}}},
         LineCase{"diagonal", {1, 1}, {5, 5}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
         LineCase{"anti_diagonal", {8, 2}, {4, 6}, {{8, 2}, {7, 3}, {6, 4}, {5, 5}}},
-        LineCase{"half_offset_rounds_towards_end", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-        LineCase{"half_offset_reversed_rounds_towards_end", {4, 1}, {0, 0}, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
+        LineCase{
+            "half_offset_rounds_towards_end", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        LineCase{"half_offset_reversed_rounds_towards_end",
+                 {4, 1},
+                 {0, 0},
+                 {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
         LineCase{"one_step_draws_only_the_start", {3, 3}, {4, 3}, {{3, 3}}},
         LineCase{"one_diagonal_step_draws_only_the_start", {3, 3}, {2, 2}, {{3, 3}}},
         LineCase{"zero_length_draws_nothing", {3, 3}, {3, 3}, {}},
@@ -139,12 +149,12 @@ TEST(LineClipping, ShortLinesAroundASmallPictureKeepEveryPixel) {
 
 TEST(LineClipping, FarEndpointsKeepEveryPixel) {
   const std::vector<std::pair<TPoint, TPoint>> lines{
-      {{43, -1600000}, {5, 450}},          // a spike top far above, down into the picture
-      {{9, 427}, {11, -1600000}},          // a steep rise leaving through the top edge
-      {{-900000, 7}, {900001, 2}},         // a long shallow line across
+      {{43, -1600000}, {5, 450}},              // a spike top far above, down into the picture
+      {{9, 427}, {11, -1600000}},              // a steep rise leaving through the top edge
+      {{-900000, 7}, {900001, 2}},             // a long shallow line across
       {{-700001, -700000}, {700000, 700013}},  // nearly diagonal, entering at a corner
-      {{1000000, -3}, {-1000000, 12}},     // right to left
-      {{6, 1000000}, {7, -1000000}},       // one column change over two million rows
+      {{1000000, -3}, {-1000000, 12}},         // right to left
+      {{6, 1000000}, {7, -1000000}},           // one column change over two million rows
       {{-500000, -499990}, {500000, 500010}},  // misses the picture above its top right
   };
   for (const auto& [from, to] : lines) {
@@ -162,6 +172,7 @@ TEST(Canvas, LineToDrawsAConnectedPolylineFromTheCurrentPosition) {
   canvas.lineTo({7, 1});
   canvas.moveTo({7, 3});
   canvas.lineTo({4, 3});
+  // clang-format off
   EXPECT_EQ(charsOf(picture), (CharPicture{
                                   "........",
                                   "...####.",
@@ -169,6 +180,7 @@ TEST(Canvas, LineToDrawsAConnectedPolylineFromTheCurrentPosition) {
                                   "..#..###",
                                   ".#......",
                               }));
+  // clang-format on
 }
 
 }  // namespace
