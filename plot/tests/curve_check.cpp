@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -11,14 +10,6 @@
 namespace plot::test {
 
 namespace {
-
-bool samePixel(const std::uint8_t* a, const std::uint8_t* b) {
-  return std::memcmp(a, b, kBytesPerPixel) == 0;
-}
-
-bool hasColour(const std::uint8_t* pixel, Colour colour) {
-  return samePixel(pixel, bytesOf(colour).data());
-}
 
 // Rows a column's yellow may occupy: the span of the entries within one column of it,
 // and row Y₁ from column 0 to the column of entry 1 for the lead-in.
@@ -49,37 +40,39 @@ std::vector<YellowSpan> yellowSpans(const calc::CurvePointTable& points, int wid
   return spans;
 }
 
-enum class Stretch { Grey, Curve, Untouched };
+enum class Stretch : std::uint8_t { Grey, Curve, Untouched };
+
+Colour colourAt(const std::uint8_t* pixel) { return rgb(pixel[0], pixel[1], pixel[2]); }
 
 ::testing::AssertionResult columnsHold(const Bitmap& picture, const Bitmap& background,
                                        const calc::CurvePointTable& points) {
   const std::vector<YellowSpan> spans = yellowSpans(points, picture.width());
   std::vector<Stretch> stretch(static_cast<std::size_t>(picture.width()), Stretch::Grey);
   for (int y = 0; y < picture.height(); ++y) {
+    const std::uint8_t* row = picture.pixelBytes(0, y);
+    const std::uint8_t* backgroundRow = background.pixelBytes(0, y);
     for (int x = 0; x < picture.width(); ++x) {
-      const std::uint8_t* pixel = picture.pixelBytes(x, y);
-      const bool untouched = samePixel(pixel, background.pixelBytes(x, y));
-      const bool yellow = hasColour(pixel, clYellow);
-      Stretch& now = stretch[static_cast<std::size_t>(x)];
-      if (yellow && (y < spans[static_cast<std::size_t>(x)].lowest ||
-                     y > spans[static_cast<std::size_t>(x)].highest)) {
-        return ::testing::AssertionFailure()
-               << "yellow away from the curve at (" << x << ", " << y << ")";
-      }
-      if (now == Stretch::Grey && yellow) {
+      const auto column = static_cast<std::size_t>(x);
+      const Colour colour = colourAt(row + column * kBytesPerPixel);
+      Stretch& now = stretch[column];
+      if (colour == clYellow && now != Stretch::Untouched) {
+        if (y < spans[column].lowest || y > spans[column].highest) {
+          return ::testing::AssertionFailure()
+                 << "yellow away from the curve at (" << x << ", " << y << ")";
+        }
         now = Stretch::Curve;
-      } else if (now == Stretch::Grey && !hasColour(pixel, kGrey)) {
-        if (y > 0 || !untouched) {
+      } else if (now != Stretch::Grey || colour != kGrey) {
+        if (colour != colourAt(backgroundRow + column * kBytesPerPixel)) {
+          return ::testing::AssertionFailure()
+                 << (now == Stretch::Grey ? "grey ends without the curve"
+                                          : "changed under the curve")
+                 << " at (" << x << ", " << y << ")";
+        }
+        if (now == Stretch::Grey && y > 0) {
           return ::testing::AssertionFailure()
                  << "grey ends without the curve at (" << x << ", " << y << ")";
         }
         now = Stretch::Untouched;
-      } else if (now == Stretch::Curve && !yellow) {
-        now = Stretch::Untouched;
-      }
-      if (now == Stretch::Untouched && !untouched) {
-        return ::testing::AssertionFailure()
-               << "changed under the curve at (" << x << ", " << y << ")";
       }
     }
   }
