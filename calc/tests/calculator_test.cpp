@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/tests/case_name.h"
+#include "test_support/case_name.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "calc/extended.h"
-#include "calc/tests/case_name.h"
+#include "test_support/case_name.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/tests/case_name.h"
+#include "test_support/case_name.h"
 
 namespace {
 

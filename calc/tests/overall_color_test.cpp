@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calc/tests/case_name.h"
+#include "test_support/case_name.h"
 
 namespace {
 

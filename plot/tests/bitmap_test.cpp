@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <ostream>
 
-#include "case_name.h"
+#include "test_support/case_name.h"
 
 namespace plot {
 namespace {
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, BitmapStride,
                                            StrideCase{"four_pixels_fill_twelve_bytes_exactly", 4,
                                                       12},
                                            StrideCase{"picture_width_pads_two_bytes", 2250, 6752}),
-                         test::caseName<StrideCase>);
+                         caseName<StrideCase>);
 
 TEST(Bitmap, ColoursArePackedRedInTheLowByte) {
   EXPECT_EQ(rgb(0x11, 0x22, 0x33), 0x00332211u);

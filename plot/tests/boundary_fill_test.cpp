@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "case_name.h"
+#include "test_support/case_name.h"
 #include "char_picture.h"
 
 namespace plot {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"**#..",
                   "**#..",
                   "**#.."}}),
-    test::caseName<FillCase>);
+    caseName<FillCase>);
 // clang-format on
 
 // The fill rule carried out one pixel at a time: a breadth-first walk over side

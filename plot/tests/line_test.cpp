@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "case_name.h"
+#include "test_support/case_name.h"
 #include "char_picture.h"
 #include "plot/canvas.h"
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"steep_up_left", {5, 5}, {3, 0}, {{5, 5}, {5, 4}, {4, 3}, {4, 2}, {3, 1}}},
         LineCase{"steep_up_right", {5, 5}, {7, 0}, {{5, 5}, {5, 4}, {6, 3}, {6, 2}, {7, 1}}},
         LineCase{"shallow_right_up", {5, 5}, {10, 3}, {{5, 5}, {6, 5}, {7, 4}, {8, 4}, {9, 3}}}),
-    test::caseName<LineCase>);
+    caseName<LineCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Special, LineRule,
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"zero_length_outside_draws_nothing", {-4, 20}, {-4, 20}, {}},
         LineCase{"start_outside_end_inside", {-3, 5}, {3, 5}, {{0, 5}, {1, 5}, {2, 5}}},
         LineCase{"passes_beside_the_picture", {-1, -5}, {-1, 20}, {}}),
-    test::caseName<LineCase>);
+    caseName<LineCase>);
 
 // Full 32-bit extremes, worked out by hand: the offset after k of 2³² − 1 steps is
 // round(k / (2³² − 1)), which turns to 1 at k = 2³¹, the step that reaches x = 0.
