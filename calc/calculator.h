@@ -4,11 +4,11 @@
 // lives in one CalculatorState that the window owns, so that a cycle run from inside the
 // event pump of another cycle works on the same state and the last writer wins.
 
-#include "calc/curve_points.h"
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "calc/curve_points.h"
 
 namespace calc {
 
@@ -36,16 +36,16 @@ class CalculatorPort {
 
 // The calculator's state; all zero until InitCalculator.
 struct CalculatorState {
-  std::int32_t Temperature = 0;               // [K]
-  long double PeakWavelength = 0.0L;          // [m]
-  double TotalPower = 0.0;                    // [W/m²]
-  long double CurveScale = 0.0L;              // [pixels per W·m⁻³]
-  double ReferencePeakWavelength = 0.0;       // [m]
-  double ReferenceScale = 0.0;                // [pixels per W·m⁻³]
+  std::int32_t Temperature = 0;          // [K]
+  long double PeakWavelength = 0.0L;     // [m]
+  double TotalPower = 0.0;               // [W/m²]
+  long double CurveScale = 0.0L;         // [pixels per W·m⁻³]
+  double ReferencePeakWavelength = 0.0;  // [m]
+  double ReferenceScale = 0.0;           // [pixels per W·m⁻³]
   bool AutoScale = false;
-  long double SweepWavelength = 0.0L;         // [m]
-  std::int32_t SampleIndex = 0;               // 1-based
-  long double SampleValue = 0.0L;             // [W·m⁻³], then [pixels]
+  long double SweepWavelength = 0.0L;  // [m]
+  std::int32_t SampleIndex = 0;        // 1-based
+  long double SampleValue = 0.0L;      // [W·m⁻³], then [pixels]
   CurvePointTable CurvePoints{};
 };
 

@@ -5,6 +5,16 @@
 
 namespace calc {
 
+inline constexpr long double kFirstRadiationConstant = 3.746914e-16L;  // C₁ = 2πhc² [W·m²]
+// h·c, one unit in the last place above the extended value nearest to 1.9878e-25
+// (that value lies in [2⁻⁸³, 2⁻⁸²), where one unit is 2⁻¹⁴⁶).
+inline constexpr long double kPlanckTimesLight = 1.9878e-25L + 0x1p-146L;  // [J·m]
+inline constexpr long double kBoltzmann = 1.3806e-23L;                     // [J/K]
+
+inline constexpr double kVisibleFrom = 3.8e-7;      // [m] first sample of the band
+inline constexpr double kVisibleTo = 7.5e-7;        // [m] the walk stops once past it
+inline constexpr long double kVisibleStep = 1e-9L;  // [m] step and weight of each sample
+
 // Planck's law M(λ, T) = C₁/λ⁵ · 1/(e^(hc/(λkT)) − 1) in W·m⁻³, for a wavelength λ in
 // metres and a temperature T in kelvin, evaluated in a fixed order in extended precision
 // (the displayed digits depend on it). Pure; raises FE_OVERFLOW once hc/(λkT) passes

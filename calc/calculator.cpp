@@ -1,0 +1,187 @@
+#include "calc/calculator.h"
+
+#include <cfenv>
+#include <type_traits>
+
+#include "calc/exitance.h"
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "calc/overall_color.h"
+
+namespace calc {
+
+namespace {
+
+constexpr long double kWienConstant = 0.0028978L;   // [m·K]
+constexpr long double kStefanBoltzmann = 5.67e-8L;  // [W·m⁻²·K⁻⁴]
+constexpr long double kMetresPerNanometre = 1e-9L;  // [m/nm]
+constexpr long double kMegawattsPerWatt = 1e-6L;    // [MW/W]
+constexpr float kMaximumHeight = 432.0f;            // [pixels] above the baseline
+constexpr float kHalf = 0.5f;
+constexpr float kPixelsPerMetre = 450000000.0f;                    // [pixels/m] 0.9 pixel per 2 nm
+constexpr std::int32_t kBaselineRow = 450;                         // [pixels] row of zero exitance
+constexpr long double kSweepStart = 1e-8L;                         // [m]
+constexpr long double kSweepStep = 2e-9L;                          // [m]
+constexpr long double kSweepLimit = 5.01e-6L;                      // [m]
+constexpr float kPercent = 100.0f;                                 // [%]
+constexpr std::int32_t kReferenceTemperature = 5800;               // [K]
+constexpr double kReferencePeakWavelength = 4.996206896551724e-7;  // [m] 0.0028978 ÷ 5800
+constexpr const char* kPercentUnit = " %";
+
+constexpr int kPowerPrecision = 4;
+constexpr int kPowerDecimals = 2;
+constexpr int kAxisPrecision = 6;
+constexpr int kAxisDecimals = 5;
+constexpr int kSharePrecision = 6;
+constexpr int kShareDecimals = 1;
+
+constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+std::string faultName(int raised) {
+  if (raised & FE_INVALID) {
+    return "invalid operation";
+  }
+  if (raised & FE_DIVBYZERO) {
+    return "division by zero";
+  }
+  return "overflow";
+}
+
+void throwOnFault(const char* what, std::int32_t temperature) {
+  const int raised = std::fetestexcept(kFaults);
+  if (raised != 0) {
+    throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
+                             " at " + decText(temperature) + " K.");
+  }
+}
+
+// Runs one piece of the calculator's arithmetic and turns an overflow, a division by
+// zero or an invalid operation in it into a FloatingPointFault, before any of its
+// results reaches the window. Underflow and inexact results are ordinary.
+template <typename Compute>
+auto checked(const char* what, std::int32_t temperature, Compute compute) {
+  std::feclearexcept(kFaults);
+  if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
+    compute();
+    throwOnFault(what, temperature);
+  } else {
+    auto result = compute();
+    throwOnFault(what, temperature);
+    return result;
+  }
+}
+
+long double widen(double value) { return static_cast<long double>(value); }
+
+long double widen(float value) { return static_cast<long double>(value); }
+
+void UpdateOverallColor(CalculatorPort& port, std::int32_t temperature) {
+  const std::uint32_t colour =
+      checked("the overall colour", temperature, [&] { return overallColor(temperature); });
+  port.setOverallColor(colour);
+}
+
+void computePeakAndPower(CalculatorState& s) {
+  const long double t = s.Temperature;
+  s.PeakWavelength = kWienConstant / t;
+  s.TotalPower = static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
+}
+
+std::string peakWavelengthText(const CalculatorState& s) {
+  return decText(roundToInteger(s.PeakWavelength / kMetresPerNanometre));
+}
+
+std::string totalPowerText(const CalculatorState& s, std::string_view separator) {
+  return fixedText(kMegawattsPerWatt * widen(s.TotalPower), kPowerPrecision, kPowerDecimals,
+                   separator);
+}
+
+void computeCurveScale(CalculatorState& s) {
+  s.CurveScale = widen(kMaximumHeight) / SpectralExitance(s.PeakWavelength, s.Temperature);
+  if (!s.AutoScale) {
+    s.CurveScale = widen(s.ReferenceScale);
+  }
+}
+
+std::string topLabelText(const CalculatorState& s, std::string_view separator) {
+  return fixedText(widen(s.ReferenceScale) / s.CurveScale, kAxisPrecision, kAxisDecimals,
+                   separator);
+}
+
+std::string middleLabelText(const CalculatorState& s, std::string_view separator) {
+  return fixedText((widen(kHalf) * widen(s.ReferenceScale)) / s.CurveScale, kAxisPrecision,
+                   kAxisDecimals, separator);
+}
+
+// Samples the curve from 10 nm in steps of 2 nm while the accumulated wavelength stays at
+// or below the limit: 2500 samples, 10 nm to 5008 nm. The wavelength is accumulated, never
+// recomputed from the index, and the test follows the body.
+void sweepCurve(CalculatorState& s) {
+  do {
+    s.SampleValue = SpectralExitance(s.SweepWavelength, s.Temperature);
+    s.SampleValue = s.SampleValue * s.CurveScale;
+    TPoint& point = s.CurvePoints[static_cast<std::size_t>(s.SampleIndex - 1)];
+    point.X = static_cast<std::int32_t>(roundToInteger(s.SweepWavelength * widen(kPixelsPerMetre)));
+    point.Y = kBaselineRow - static_cast<std::int32_t>(roundToInteger(s.SampleValue));
+    s.SweepWavelength = s.SweepWavelength + kSweepStep;
+    s.SampleIndex = s.SampleIndex + 1;
+  } while (s.SweepWavelength <= kSweepLimit);
+}
+
+// Reads the temperature and the total power from the state as it stands now: a cycle
+// run inside the event pump may have replaced them.
+std::string visibleShareText(const CalculatorState& s, std::string_view separator) {
+  const long double percent = widen(VisiblePower(s.Temperature)) * widen(kPercent);
+  return fixedText(percent / widen(s.TotalPower), kSharePrecision, kShareDecimals, separator) +
+         kPercentUnit;
+}
+
+void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
+  s.Temperature = port.spinPosition();
+  UpdateOverallColor(port, s.Temperature);
+  port.setDisplayText(DisplayText::Edit1, decText(s.Temperature));
+  const std::string separator = port.decimalSeparator();
+  checked("the wavelength of the maximum and the total power", s.Temperature,
+          [&] { computePeakAndPower(s); });
+  port.setDisplayText(DisplayText::Edit2, checked("the wavelength of the maximum", s.Temperature,
+                                                  [&] { return peakWavelengthText(s); }));
+  port.setDisplayText(DisplayText::Edit3, checked("the total power", s.Temperature,
+                                                  [&] { return totalPowerText(s, separator); }));
+  checked("the curve scale", s.Temperature, [&] { computeCurveScale(s); });
+  s.SweepWavelength = kSweepStart;
+  s.SampleIndex = 1;
+  port.setDisplayText(DisplayText::Label1, checked("the axis labels", s.Temperature,
+                                                   [&] { return topLabelText(s, separator); }));
+  port.setDisplayText(DisplayText::Label2, checked("the axis labels", s.Temperature,
+                                                   [&] { return middleLabelText(s, separator); }));
+  checked("the curve", s.Temperature, [&] { sweepCurve(s); });
+  port.drawCurve(s.CurvePoints);
+  if (pumpEvents) {
+    port.processPendingEvents();
+  }
+  const std::string shareSeparator = port.decimalSeparator();
+  port.setDisplayText(DisplayText::Edit4, checked("the visible share", s.Temperature, [&] {
+                        return visibleShareText(s, shareSeparator);
+                      }));
+}
+
+}  // namespace
+
+void InitCalculator(CalculatorState& state, CalculatorPort& port) {
+  state.AutoScale = port.automaticScalingChosen();
+  state.ReferencePeakWavelength = kReferencePeakWavelength;
+  state.ReferenceScale = checked("the reference scale", kReferenceTemperature, [&] {
+    return static_cast<double>(
+        widen(kMaximumHeight) /
+        SpectralExitance(widen(state.ReferencePeakWavelength), kReferenceTemperature));
+  });
+  state.Temperature = port.spinPosition();
+}
+
+void Recalculate(CalculatorState& state, CalculatorPort& port) { runCycle(state, port, true); }
+
+void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
+  runCycle(state, port, false);
+}
+
+}  // namespace calc

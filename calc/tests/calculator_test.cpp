@@ -1,0 +1,357 @@
+#include "calc/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/tests/case_name.h"
+
+namespace {
+
+using calc::DisplayText;
+
+// Records what the cycle does to the window, in order.
+class RecordingPort : public calc::CalculatorPort {
+ public:
+  std::int16_t position = 5800;
+  bool automatic = true;
+  std::string separator = ".";
+  std::function<void()> onPump;
+
+  std::vector<std::string> calls;
+  std::array<std::string, 6> texts;
+  std::uint32_t colour = 0xFFFFFF;
+  calc::CurvePointTable drawn{};
+
+  std::int16_t spinPosition() override {
+    calls.push_back("position");
+    return position;
+  }
+  bool automaticScalingChosen() override { return automatic; }
+  std::string decimalSeparator() override { return separator; }
+  void setOverallColor(std::uint32_t c) override {
+    calls.push_back("colour");
+    colour = c;
+  }
+  void setDisplayText(DisplayText field, const std::string& text) override {
+    static constexpr const char* names[] = {"Edit1", "Edit2", "Edit3", "Label1", "Label2", "Edit4"};
+    calls.push_back(names[static_cast<int>(field)]);
+    texts[static_cast<std::size_t>(field)] = text;
+  }
+  void drawCurve(const calc::CurvePointTable& points) override {
+    calls.push_back("draw");
+    drawn = points;
+  }
+  void processPendingEvents() override {
+    calls.push_back("pump");
+    if (onPump) {
+      onPump();
+    }
+  }
+
+  const std::string& text(DisplayText field) const {
+    return texts[static_cast<std::size_t>(field)];
+  }
+};
+
+struct Calculator {
+  calc::CalculatorState state;
+  RecordingPort port;
+
+  explicit Calculator(std::int16_t temperature, bool automatic = true) {
+    port.position = temperature;
+    port.automatic = automatic;
+    calc::InitCalculator(state, port);
+  }
+  Calculator& run() {
+    calc::Recalculate(state, port);
+    return *this;
+  }
+  calc::TPoint entry(int i) const { return port.drawn[static_cast<std::size_t>(i - 1)]; }
+};
+
+struct TextCase {
+  const char* why;
+  std::int16_t temperature;  // [K]
+  bool automatic;
+  std::array<const char*, 6> expected;  // Edit1, Edit2, Edit3, Label1, Label2, Edit4
+};
+
+class DisplayTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(DisplayTexts, AreExactlyTheseTexts) {
+  const TextCase& c = GetParam();
+  Calculator calculator(c.temperature, c.automatic);
+  calculator.run();
+  for (std::size_t i = 0; i < c.expected.size(); ++i) {
+    EXPECT_EQ(calculator.port.texts[i], c.expected[i]) << c.why << ", text " << i;
+  }
+}
+
+// Edit2 from 2 897 800 ÷ T, Edit3 from 5.67e-8·T⁴, the labels from (T ÷ 5800)⁵: all
+// worked out in exact decimal arithmetic.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayTexts,
+    testing::Values(
+        TextCase{"coldest, tiny labels",
+                 1000,
+                 true,
+                 {"1000", "2898", "0.06", "0.00015", "0.00008", "0.0 %"}},
+        TextCase{"light bulb", 2500, true, {"2500", "1159", "2.21", "0.01488", "0.00744", "4.8 %"}},
+        TextCase{"red dwarf", 3040, true, {"3040", "953", "4.84", "0.03956", "0.01978", "11.4 %"}},
+        TextCase{"sun: label quotient a hair below 1",
+                 5800,
+                 true,
+                 {"5800", "500", "64.16", "1.00000", "0.50000", "43.9 %"}},
+        TextCase{"four-digit power with filled zeros",
+                 13000,
+                 true,
+                 {"13000", "223", "1619.00", "56.56880", "28.28440", "28.4 %"}},
+        TextCase{"hottest: scientific power, four-digit labels",
+                 30000,
+                 true,
+                 {"30000", "97", "4.593E04", "3702.25000", "1851.13000", "5.2 %"}},
+        TextCase{"fixed scaling: labels 1 and 0.5",
+                 1000,
+                 false,
+                 {"1000", "2898", "0.06", "1.00000", "0.50000", "0.0 %"}},
+        TextCase{"fixed scaling, hottest",
+                 30000,
+                 false,
+                 {"30000", "97", "4.593E04", "1.00000", "0.50000", "5.2 %"}},
+        TextCase{"2.5 x 5800 K: top label at a half-way point shows the lower text",
+                 14500,
+                 true,
+                 {"14500", "200", "2506.00", "97.65620", "48.82810", "23.9 %"}},
+        TextCase{"0.5 x 5800 K: middle label at a half-way point shows the lower text",
+                 2900,
+                 true,
+                 {"2900", "999", "4.01", "0.03125", "0.01562", "9.5 %"}},
+        TextCase{"1.5 x 5800 K: middle label at a half-way point shows the lower text",
+                 8700,
+                 true,
+                 {"8700", "333", "324.80", "7.59375", "3.79687", "43.7 %"}},
+        TextCase{"power just under 10000 MW/m² keeps the fixed form",
+                 20490,
+                 true,
+                 {"20490", "141", "9994.00", "550.26200", "275.13100", "12.4 %"}},
+        TextCase{"power from 10000 MW/m² takes the scientific form",
+                 20500,
+                 true,
+                 {"20500", "141", "1.001E04", "551.60600", "275.80300", "12.4 %"}}),
+    caseName<TextCase>);
+
+TEST(DisplayTexts, CommaSeparatorInEveryTextWithDecimals) {
+  Calculator calculator(30000);
+  calculator.port.separator = ",";
+  calculator.run();
+  EXPECT_EQ(calculator.port.text(DisplayText::Edit1), "30000");
+  EXPECT_EQ(calculator.port.text(DisplayText::Edit3), "4,593E04");
+  EXPECT_EQ(calculator.port.text(DisplayText::Label1), "3702,25000");
+  EXPECT_EQ(calculator.port.text(DisplayText::Label2), "1851,13000");
+  EXPECT_EQ(calculator.port.text(DisplayText::Edit4), "5,2 %");
+}
+
+TEST(OverallColor, SetOnThePort) { EXPECT_EQ(Calculator(5800).run().port.colour, 0x00EAF3FFu); }
+
+TEST(Curve, SunEntriesWithAutomaticScaling) {
+  const Calculator calculator = Calculator(5800).run();
+  const std::vector<std::pair<int, calc::TPoint>> expected = {
+      {1, {4, 450}},    {96, {90, 426}},   {196, {180, 71}},  {241, {220, 18}},
+      {246, {225, 18}}, {496, {450, 275}}, {996, {900, 426}}, {2500, {2254, 449}}};
+  for (const auto& [i, point] : expected) {
+    EXPECT_EQ(calculator.entry(i), point) << "entry " << i;
+  }
+  for (int i = 241; i <= 251; ++i) {
+    EXPECT_EQ(calculator.entry(i).Y, 18) << "entry " << i;
+  }
+}
+
+TEST(Curve, HalfPixelSamplesRoundTiesToEvenOnTheAccumulatedWavelength) {
+  const Calculator calculator = Calculator(5800).run();
+  const std::vector<std::pair<int, int>> expected = {{1, 4},   {11, 14}, {21, 22},
+                                                     {31, 31}, {41, 41}, {51, 50}};
+  for (const auto& [i, x] : expected) {
+    EXPECT_EQ(calculator.entry(i).X, x) << "entry " << i;
+  }
+  // 4..14, 14 again, 15..22, 22 again, 23..31, 31 again, 32..40.
+  std::vector<int> first40;
+  for (int x = 4; x <= 14; ++x) first40.push_back(x);
+  for (int x = 14; x <= 22; ++x) first40.push_back(x);
+  for (int x = 22; x <= 31; ++x) first40.push_back(x);
+  for (int x = 31; x <= 40; ++x) first40.push_back(x);
+  ASSERT_EQ(first40.size(), 40u);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(calculator.entry(i).X, first40[static_cast<std::size_t>(i - 1)]) << "entry " << i;
+  }
+  EXPECT_EQ(calculator.entry(2495).X, 2249);
+}
+
+TEST(Curve, FixedScalingFollowsTheSunsScale) {
+  auto highest = [](const Calculator& c) {
+    const auto begin = c.port.drawn.begin();
+    return std::min_element(begin, begin + 2500, [](auto a, auto b) { return a.Y < b.Y; }) - begin +
+           1;
+  };
+  const Calculator dwarf = Calculator(3040, false).run();
+  EXPECT_EQ(dwarf.entry(static_cast<int>(highest(dwarf))).Y, 433);
+  const Calculator bulb = Calculator(2500, false).run();
+  EXPECT_EQ(bulb.entry(static_cast<int>(highest(bulb))).Y, 444);
+
+  const Calculator hottest = Calculator(30000, false).run();
+  EXPECT_EQ(highest(hottest), 44);  // 96 nm
+  EXPECT_LT(hottest.entry(44).Y, -1500000);
+  EXPECT_GT(hottest.entry(44).Y, -1700000);
+  EXPECT_EQ(hottest.entry(6), (calc::TPoint{9, 427}));
+  EXPECT_EQ(hottest.entry(7), (calc::TPoint{10, 325}));
+  EXPECT_EQ(hottest.entry(8), (calc::TPoint{11, -49}));
+
+  const Calculator coldest = Calculator(1000, false).run();
+  for (int i = 1; i <= 2500; ++i) {
+    ASSERT_EQ(coldest.entry(i).Y, 450) << "entry " << i;
+  }
+}
+
+TEST(Curve, FixedAndAutomaticScalingAgreeAtTheReferenceTemperature) {
+  EXPECT_EQ(Calculator(5800, true).run().port.drawn, Calculator(5800, false).run().port.drawn);
+}
+
+// Every state the controls can reach, both variants of the cycle.
+TEST(Sweep, EveryReachableTemperatureAndMode) {
+  int largestShareAt = 0;
+  std::string largestShare;
+  for (const bool automatic : {true, false}) {
+    Calculator calculator(1000, automatic);
+    for (std::int16_t t = 1000; t <= 30000; t = static_cast<std::int16_t>(t + 10)) {
+      calculator.port.position = t;
+      if (t % 20 == 0) {
+        ASSERT_NO_THROW(calc::Recalculate(calculator.state, calculator.port)) << t;
+      } else {
+        ASSERT_NO_THROW(calc::RecalculateArrowStep(calculator.state, calculator.port)) << t;
+      }
+      const calc::CurvePointTable& points = calculator.port.drawn;
+      ASSERT_EQ(calculator.state.SampleIndex, 2501) << t;
+      ASSERT_EQ(points[0].X, 4) << t;
+      ASSERT_EQ(points[2499].X, 2254) << t;
+      for (std::size_t i = 2500; i < points.size(); ++i) {
+        ASSERT_EQ(points[i], calc::TPoint{}) << t;
+      }
+      if (automatic) {
+        const auto top = std::min_element(points.begin(), points.begin() + 2500,
+                                          [](auto a, auto b) { return a.Y < b.Y; });
+        ASSERT_EQ(top->Y, 18) << t;
+      } else {
+        ASSERT_EQ(calculator.port.text(DisplayText::Label1), "1.00000") << t;
+        ASSERT_EQ(calculator.port.text(DisplayText::Label2), "0.50000") << t;
+      }
+      const std::string& share = calculator.port.text(DisplayText::Edit4);
+      if (std::stod(share) > (largestShare.empty() ? -1.0 : std::stod(largestShare))) {
+        largestShare = share;
+        largestShareAt = t;
+      }
+    }
+  }
+  EXPECT_EQ(largestShare, "46.8 %");
+  EXPECT_NEAR(largestShareAt, 7040, 300);
+}
+
+TEST(Sweep, XGrowsByZeroOrOnePixelWith249Repeats) {
+  const Calculator calculator = Calculator(5800).run();
+  int repeats = 0;
+  for (int i = 2; i <= 2500; ++i) {
+    const int step = calculator.entry(i).X - calculator.entry(i - 1).X;
+    ASSERT_TRUE(step == 0 || step == 1) << "entry " << i;
+    repeats += step == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(repeats, 249);
+}
+
+TEST(ScalingMode, ChangesOnlyTheLabelsAndTheCurve) {
+  const Calculator automatic = Calculator(13000, true).run();
+  const Calculator fixed = Calculator(13000, false).run();
+  for (const DisplayText field :
+       {DisplayText::Edit1, DisplayText::Edit2, DisplayText::Edit3, DisplayText::Edit4}) {
+    EXPECT_EQ(automatic.port.text(field), fixed.port.text(field));
+  }
+  EXPECT_NE(automatic.port.text(DisplayText::Label1), fixed.port.text(DisplayText::Label1));
+  EXPECT_NE(automatic.port.drawn, fixed.port.drawn);
+}
+
+TEST(Cycle, GeneralVariantOrder) {
+  Calculator calculator(5800);
+  calculator.port.calls.clear();
+  calculator.run();
+  const std::vector<std::string> expected = {"position", "colour", "Edit1", "Edit2", "Edit3",
+                                             "Label1",   "Label2", "draw",  "pump",  "Edit4"};
+  EXPECT_EQ(calculator.port.calls, expected);
+}
+
+TEST(Cycle, ArrowVariantHasNoEventPump) {
+  Calculator calculator(5800);
+  calculator.port.calls.clear();
+  calc::RecalculateArrowStep(calculator.state, calculator.port);
+  const std::vector<std::string> expected = {"position", "colour", "Edit1", "Edit2", "Edit3",
+                                             "Label1",   "Label2", "draw",  "Edit4"};
+  EXPECT_EQ(calculator.port.calls, expected);
+}
+
+TEST(Cycle, InitCalculatorReadsModeAndTemperature) {
+  Calculator calculator(3040, false);
+  EXPECT_FALSE(calculator.state.AutoScale);
+  EXPECT_EQ(calculator.state.Temperature, 3040);
+  EXPECT_EQ(calculator.state.ReferencePeakWavelength, 4.996206896551724e-7);
+  EXPECT_GT(calculator.state.ReferenceScale, 0.0);
+}
+
+TEST(Cycle, CycleNestedInTheEventPumpWinsEveryOutput) {
+  Calculator calculator(5800);
+  calculator.port.onPump = [&] {
+    calculator.port.onPump = nullptr;
+    calculator.port.position = 2500;  // a preset clicked while the first cycle redraws
+    calc::Recalculate(calculator.state, calculator.port);
+  };
+  calculator.run();
+  const Calculator direct = Calculator(2500).run();
+  EXPECT_EQ(calculator.port.texts, direct.port.texts);
+  EXPECT_EQ(calculator.port.text(DisplayText::Edit4), "4.8 %");
+  EXPECT_EQ(calculator.port.drawn, direct.port.drawn);
+  EXPECT_EQ(calculator.port.colour, direct.port.colour);
+}
+
+TEST(Faults, DivisionByZeroBecomesAnErrorAndLeavesTheOutputs) {
+  Calculator calculator(5800);
+  calculator.run();
+  const auto before = calculator.port.texts;
+  calculator.port.position = 0;
+  try {
+    calculator.run();
+    FAIL() << "no fault reported";
+  } catch (const calc::FloatingPointFault& fault) {
+    EXPECT_NE(std::string(fault.what()).find("division by zero"), std::string::npos)
+        << fault.what();
+    EXPECT_NE(std::string(fault.what()).find("0 K"), std::string::npos) << fault.what();
+  }
+  EXPECT_EQ(calculator.port.texts, before);
+  EXPECT_EQ(calculator.port.colour, 0x00EAF3FFu);
+}
+
+TEST(Faults, InvalidOperationBecomesAnError) {
+  Calculator calculator(5800);
+  calculator.port.position = -100;
+  EXPECT_THROW(
+      {
+        try {
+          calculator.run();
+        } catch (const calc::FloatingPointFault& fault) {
+          EXPECT_NE(std::string(fault.what()).find("invalid operation"), std::string::npos);
+          throw;
+        }
+      },
+      calc::FloatingPointFault);
+}
+
+}  // namespace
