@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool matchbox-window-manager imagemagick x11-utils
 )
 
