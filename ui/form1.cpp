@@ -10,6 +10,9 @@
 
 TForm1* Form1 = nullptr;
 
+// Registers the built-in pictures of the static library; must sit outside any namespace.
+static void registerPictures() { Q_INIT_RESOURCE(resources); }
+
 namespace {
 
 using ui::FontKey;
@@ -148,12 +151,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   createPlotScrollBox();
   createInfoPanel();
   setKeyboardOrder();
+  registerPictures();
   loadPictures();
 
   move(kNormalBounds.topLeft());
   resize(kNormalBounds.size());
   setWindowState(Qt::WindowMaximized);
   UpDown1->setFocus();
+
+  calc::InitCalculator(calculator_, *this);
+  calc::Recalculate(calculator_, *this);
 }
 
 TForm1::~TForm1() {
@@ -315,3 +322,43 @@ void TForm1::loadPictures() {
   Image4->setPicture(loadPicture(kInfoSheetPicture));
   setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
 }
+
+std::int16_t TForm1::spinPosition() { return UpDown1->position(); }
+
+bool TForm1::automaticScalingChosen() { return RadioButton3->isChecked(); }
+
+std::string TForm1::decimalSeparator() { return "."; }
+
+void TForm1::setOverallColor(std::uint32_t colour) {
+  Shape8->setBrushColour(ui::fromPackedBgr(colour));
+}
+
+void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  switch (field) {
+    case calc::DisplayText::Edit1:
+      Edit1->setText(shown);
+      break;
+    case calc::DisplayText::Edit2:
+      Edit2->setText(shown);
+      break;
+    case calc::DisplayText::Edit3:
+      Edit3->setText(shown);
+      break;
+    case calc::DisplayText::Edit4:
+      Edit4->setText(shown);
+      break;
+    case calc::DisplayText::Label1:
+      Label1->setText(shown);
+      break;
+    case calc::DisplayText::Label2:
+      Label2->setText(shown);
+      break;
+  }
+}
+
+// The plot keeps its built-in background until the curve plotter draws into it.
+void TForm1::drawCurve(const calc::CurvePointTable&) {}
+
+// Nothing waits at construction time, the only moment the cycle runs so far.
+void TForm1::processPendingEvents() {}

@@ -3,7 +3,12 @@
 // (and carries that name as its objectName), so that the handlers and the recalculation
 // reach it directly. Controls sit at fixed pixel positions in a client area of
 // 1049 × 713; while the window is smaller than that, the window scrolls it.
+//
+// The window is the calculator's port: the cycle reads the spin control and the scaling
+// switch through it and writes the texts and the circle colour. Its construction ends with
+// one cycle, so the window first shows the results for the laid-out temperature.
 
+#include "calc/calculator.h"
 #include "ui/controls.h"
 #include "ui/up_down.h"
 
@@ -13,16 +18,25 @@
 #include <QSize>
 #include <QWidget>
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public calc::CalculatorPort {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{1049, 713};       // [px] the area the controls occupy
+  static constexpr QSize kClientSize{1049, 713};              // [px] the controls' area
   static constexpr QRect kNormalBounds{11, 287, 1155, 1398};  // [px] restored window
-  static constexpr int kPlotScrollStep = 8;            // [px] per scroll-arrow click
+  static constexpr int kPlotScrollStep = 8;                   // [px] per scroll-arrow click
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // calc::CalculatorPort
+  std::int16_t spinPosition() override;
+  bool automaticScalingChosen() override;
+  std::string decimalSeparator() override;
+  void setOverallColor(std::uint32_t colour) override;
+  void setDisplayText(calc::DisplayText field, const std::string& text) override;
+  void drawCurve(const calc::CurvePointTable& points) override;
+  void processPendingEvents() override;
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -101,6 +115,7 @@ class TForm1 : public QWidget {
 
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
+  calc::CalculatorState calculator_;
 };
 
 // The window, valid from the start of its construction until it is destroyed.

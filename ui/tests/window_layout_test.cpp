@@ -1,6 +1,7 @@
-// The window as laid out: every control's class, parent, geometry, text, font and colours,
-// the stacking of overlapping controls, the keyboard order, the look of each control class,
-// the fonts and their fit, and the scrolling of the plot and of the window.
+// The window as the user first sees it: every control's class, parent, geometry, text, font
+// and colours (the result texts those of the first cycle, 5800 K with automatic scaling), the
+// stacking of overlapping controls, the keyboard order, the look of each control class, the
+// fonts and their fit, and the scrolling of the plot and of the window.
 
 #include "ui/form1.h"
 #include "ui/layout_fonts.h"
@@ -133,8 +134,8 @@ class WindowLayoutTest : public QObject {
     row("Shape4", "ui::Shape", "Panel1", {58, 270, 12, 2}, {}, kNoFont, false, none, none, false, false);
     row("Shape2", "ui::Shape", "Panel1", {58, 460, 12, 2}, {}, kNoFont, false, none, none, false, false);
     row("Shape3", "ui::Shape", "Panel1", {58, 30, 12, 2}, {}, kNoFont, false, none, none, false, false);
-    row("Label1", "ui::Label", "Panel1", {2, 22, 5, 16}, {}, 13, false, kWhite, kPlot, false, false);
-    row("Label2", "ui::Label", "Panel1", {2, 262, 5, 16}, {}, 13, false, kWhite, kPlot, false, false);
+    row("Label1", "ui::Label", "Panel1", {2, 22, 5, 16}, "1.00000", 13, false, kWhite, kPlot, false, false);
+    row("Label2", "ui::Label", "Panel1", {2, 262, 5, 16}, "0.50000", 13, false, kWhite, kPlot, false, false);
     row("Label3", "ui::Label", "Panel1", {44, 452, 8, 16}, "0", 13, false, kWhite, kPlot, false, false);
     row("Image2", "ui::Image", "Panel1", {24, 72, 35, 165}, {}, kNoFont, false, none, none, false, false);
     row("Button5", "QPushButton", "Panel1", {960, 440, 69, 25}, "Info", 13, true, kSystem, none, false, true);
@@ -149,7 +150,7 @@ class WindowLayoutTest : public QObject {
     row("UpDown1", "ui::UpDown", "Panel3", {120, 16, 25, 49}, {}, kNoFont, false, none, none, false, false);
     row("RadioButton1", "QRadioButton", "Panel3", {116, 84, 65, 17}, "10 K", 13, true, kWhite, none, false, false);
     row("RadioButton2", "QRadioButton", "Panel3", {116, 100, 73, 17}, " 100 K", 13, true, kWhite, none, false, true);
-    row("Edit1", "ui::Edit", "Panel3", {152, 25, 57, 26}, {}, 16, true, kSystem, none, false, true);
+    row("Edit1", "ui::Edit", "Panel3", {152, 25, 57, 26}, "5800", 16, true, kSystem, none, false, true);
     row("RadioButton5", "QRadioButton", "Panel3", {116, 120, 113, 17}, "1000 K", 13, true, kWhite, none, false, false);
     row("Panel2", "ui::Panel", "GroupBox1", {264, 28, 129, 144}, {}, kNoFont, false, none, kPurple, false, false);
     row("Label4", "ui::Label", "Panel2", {20, 16, 68, 16}, "automatic", 13, true, kWhite, kPurple, false, false);
@@ -167,14 +168,14 @@ class WindowLayoutTest : public QObject {
     row("Label9", "ui::Label", "Panel5", {10, 8, 79, 16}, "wavelength", 13, true, kWhite, darkPurple, false, false);
     row("Label10", "ui::Label", "Panel5", {10, 26, 111, 16}, "of the maximum", 13, true, kWhite, kPurple, false, false);
     row("Label11", "ui::Label", "Panel5", {202, 14, 25, 20}, "nm", 16, true, kWhite, kPurple, false, false);
-    row("Edit2", "ui::Edit", "Panel5", {128, 14, 65, 22}, {}, 13, true, kBlack, none, false, true);
+    row("Edit2", "ui::Edit", "Panel5", {128, 14, 65, 22}, "500", 13, true, kBlack, none, false, true);
     row("Panel7", "ui::Panel", "GroupBox2", {8, 88, 291, 84}, {}, kNoFont, false, none, kPurple, false, false);
     row("Label14", "ui::Label", "Panel7", {10, 14, 139, 16}, "total radiated power", 13, true, kWhite, kPurple, false, false);
     row("Label16", "ui::Label", "Panel7", {236, 14, 49, 16}, "MW/m²", 13, true, kWhite, kPurple, false, false);
     row("Label13", "ui::Label", "Panel7", {10, 40, 123, 16}, "in the visible part ", 13, true, kWhite, kPurple, false, false);
     row("Label17", "ui::Label", "Panel7", {10, 56, 106, 16}, "of the spectrum", 13, true, kWhite, kPurple, false, false);
-    row("Edit3", "ui::Edit", "Panel7", {160, 12, 65, 22}, {}, 13, true, kBlack, none, false, true);
-    row("Edit4", "ui::Edit", "Panel7", {160, 50, 57, 22}, {}, 13, true, kBlack, none, false, true);
+    row("Edit3", "ui::Edit", "Panel7", {160, 12, 65, 22}, "64.16", 13, true, kBlack, none, false, true);
+    row("Edit4", "ui::Edit", "Panel7", {160, 50, 57, 22}, "43.9 %", 13, true, kBlack, none, false, true);
     row("Panel8", "ui::Panel", "GroupBox2", {308, 28, 151, 144}, {}, kNoFont, false, none, kPurple, false, false);
     row("Label12", "ui::Label", "Panel8", {31, 5, 98, 16}, "overall color", 13, true, kWhite, kPurple, false, false);
     row("Shape8", "ui::Shape", "Panel8", {24, 29, 105, 97}, {}, kNoFont, false, none, none, false, false);
@@ -202,7 +203,12 @@ class WindowLayoutTest : public QObject {
     QVERIFY(control);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
     QCOMPARE(layoutParentName(control), parent);
-    QCOMPARE(control->geometry(), geometry);
+    if (const auto* label = qobject_cast<const ui::Label*>(control)) {
+      QCOMPARE(QRect(label->pos(), QSize(label->laidOutWidth(), label->height())), geometry);
+      QCOMPARE(label->width(), std::max(label->laidOutWidth(), label->textWidth()));
+    } else {
+      QCOMPARE(control->geometry(), geometry);
+    }
     QCOMPARE(control->property("text").toString(), text);
     if (pixelSize != kNoFont) {
       QCOMPARE(control->font().pixelSize(), pixelSize);
@@ -410,6 +416,9 @@ class WindowLayoutTest : public QObject {
   void everyCaptionFitsItsControl() {
     const QStyle* style = form_->style();
     for (const ui::Label* label : form_->findChildren<ui::Label*>()) {
+      if (label == form_->Label1 || label == form_->Label2) {
+        continue;  // the axis values grow to the right with their text
+      }
       QVERIFY2(label->textWidth() <= label->laidOutWidth(), qPrintable(label->objectName()));
       QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
     }
@@ -540,6 +549,27 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(pixelAt(shown, 0, 0), QColor(255, 0, 0));
     QCOMPARE(pixelAt(shown, 34, 164), QColor(0, 255, 0));
     QCOMPARE(pixelAt(shown, 1, 1), QColor(10, 20, 30));
+  }
+
+  void builtInPicturesAreShown_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("plot background") << "Image1" << QSize(2250, 484);
+    QTest::newRow("vertical axis caption") << "Image2" << QSize(35, 165);
+    QTest::newRow("information sheet") << "Image4" << QSize(788, 614);
+  }
+
+  void builtInPicturesAreShown() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage& picture = form_->findChild<ui::Image*>(name)->picture();
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.format(), QImage::Format_RGB888);
+  }
+
+  void windowCarriesTheProgramIcon() {
+    QVERIFY(!form_->windowIcon().isNull());
+    QCOMPARE(form_->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
   }
 
   void plotImageTakesThePictureSize() {
