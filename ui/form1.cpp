@@ -77,14 +77,14 @@ ui::Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
   auto* label = new ui::Label(parent, geometry, text,
                               background.isValid() ? background : groundOf(parent));
   label->setObjectName(QString::fromLatin1(name));
-  ui::applyFont(label, font);
+  ui::applyFont(label, font, QPalette::WindowText);
   return label;
 }
 
 ui::Edit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, FontKey font,
                    bool readOnly) {
   auto* edit = named(new ui::Edit(parent), name, geometry);
-  ui::applyFont(edit, font);
+  ui::applyFont(edit, font, QPalette::Text);
   edit->setReadOnly(readOnly);
   return edit;
 }
@@ -93,14 +93,14 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
                         const QString& text) {
   auto* button = named(new QPushButton(text, parent), name, geometry);
   button->setAutoDefault(false);
-  ui::applyFont(button, FontKey::F);
+  ui::applyFont(button, FontKey::F, QPalette::ButtonText);
   return button;
 }
 
 QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QString& text, bool checked) {
   auto* button = named(new QRadioButton(text, parent), name, geometry);
-  ui::applyFont(button, FontKey::A);
+  ui::applyFont(button, FontKey::A, QPalette::WindowText);
   button->setChecked(checked);
   return button;
 }

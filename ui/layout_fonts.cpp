@@ -1,6 +1,5 @@
 #include "ui/layout_fonts.h"
 
-#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -51,14 +50,12 @@ QFont toQFont(const LayoutFont& font) {
 
 QFont defaultWindowFont() { return toQFont({kSansSerifFace, kDefaultPixelSize, false, {}}); }
 
-void applyFont(QWidget* widget, FontKey key) {
+void applyFont(QWidget* widget, FontKey key, QPalette::ColorRole textRole) {
   const LayoutFont& font = layoutFont(key);
   widget->setFont(toQFont(font));
   if (font.colour) {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(role, *font.colour);
-    }
+    palette.setColor(textRole, *font.colour);
     widget->setPalette(palette);
   }
 }

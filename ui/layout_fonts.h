@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include <optional>
 
@@ -36,7 +37,9 @@ QFont toQFont(const LayoutFont& font);
 // The window's default font: "MS Sans Serif" 11 px regular.
 QFont defaultWindowFont();
 
-// Gives the widget the font of `key` and, where the key fixes one, its text colour.
-void applyFont(QWidget* widget, FontKey key);
+// Gives the widget the font of `key` and, where the key fixes one, the colour of the palette
+// role its text is drawn with. Only that role changes: a radio button's check mark, for one,
+// keeps the platform's colours.
+void applyFont(QWidget* widget, FontKey key, QPalette::ColorRole textRole);
 
 }  // namespace ui

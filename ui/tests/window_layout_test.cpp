@@ -328,6 +328,15 @@ class WindowLayoutTest : public QObject {
     QVERIFY(form_->Panel6->isHidden());
   }
 
+  void radioCheckMarkKeepsThePlatformColours() {
+    // White captions must not turn the check mark white on its white ground.
+    for (const QRadioButton* button : form_->findChildren<QRadioButton*>()) {
+      const QPalette platform = QApplication::palette(button);
+      QCOMPARE(button->palette().color(QPalette::Text), platform.color(QPalette::Text));
+      QCOMPARE(button->palette().color(QPalette::Base), platform.color(QPalette::Base));
+    }
+  }
+
   void editFields_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
