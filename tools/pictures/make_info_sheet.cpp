@@ -1,6 +1,7 @@
 // Generates the information sheet shown by the "Info" button: one page on the physics behind
-// the window (Planck's law, Wien's and the Stefan–Boltzmann law, the visible share, the colour
-// circle and the two scaling modes), dark text and typeset formulas on white.
+// the window (Planck's law, Wien's and the Stefan–Boltzmann law, the visible share with a chart
+// of it over the temperature range, the colour circle and the two scaling modes), dark text and
+// typeset formulas on white.
 //
 // Regenerate (from the repository root, after building):
 //     build/tools/pictures/make_info_sheet assets
@@ -9,16 +10,19 @@
 
 #include "formula_layout.h"
 #include "picture_tools.h"
+#include "visible_share.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +42,8 @@ const QColor ink(0x1c, 0x1c, 0x1c);          // body text and formulas
 const QColor headingInk(0x15, 0x30, 0x55);   // title and section heads, a dark blue
 const QColor ruleInk(0x8a, 0x99, 0xab);      // hairlines under the title and the heads
 const QColor formulaGround(0xf1, 0xf4, 0xf8); // faint panel behind the display formulas
+const QColor labelInk(0x44, 0x44, 0x44);      // the chart's labels
+const QColor gridInk(0xd9, 0xdc, 0xdf);       // the chart's share lines
 
 constexpr int sectionGap = 11;        // [px] above each section head
 constexpr int titlePixelSize = 21;    // [px] em of the sheet's title
@@ -45,6 +51,15 @@ constexpr int headingPixelSize = 14;  // [px] em of the section heads
 constexpr int bodyPixelSize = 12;     // [px] em of the running text
 constexpr int formulaPixelSize = 17;  // [px] em of the display formulas
 constexpr int exponentFormulaPixelSize = 11;  // [px] em of a formula inside an exponent
+constexpr int chartLabelPixelSize = 10;       // [px] em of the chart's labels
+
+// The visible-share chart: temperature across, share up.
+constexpr qreal chartHeight = 92;   // [px] with its labels
+constexpr int chartFirstKelvin = 1000;
+constexpr int chartLastKelvin = 30000;
+constexpr int chartStepKelvin = 50;    // between the points of the curve
+constexpr int chartTickKelvin = 5000;  // between the ticks; every second one is labelled
+constexpr double chartTopShare = 0.6;  // leaves room above the maximum for its label
 
 const QString bodyFamily = QStringLiteral("Liberation Sans");
 
@@ -65,7 +80,7 @@ struct Column {
 // Keeps a number on the same line as its unit or percent sign.
 QString bindUnits(QString html)
 {
-    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (K|nm|%|MW|W|m)"));
+    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (K|nm|%|MW|W|m)(?![A-Za-z])"));
     return html.replace(numberThenUnit, QStringLiteral("\\1&nbsp;\\2"));
 }
 
@@ -111,6 +126,11 @@ void drawDisplay(QPainter& painter, Column& column, const FormulaBox& formula)
     formula.draw(painter, QPointF(column.left + (columnWidth - formula.width()) / 2,
                                   column.top + padding + formula.ascent()));
     column.top += height + 5;
+}
+
+QString nanometres(int wavelength)
+{
+    return QStringLiteral("%1 nm").arg(wavelength);
 }
 
 // The formulas of the sheet, built from one style so that they match.
@@ -159,7 +179,8 @@ public:
     FormulaBox visibleShare() const
     {
         const FormulaBox visible = pictures::row(
-            {pictures::integral(su("380 nm"), su("750 nm"), main), exitanceOf(), u(" d"), v("λ")});
+            {pictures::integral(su(nanometres(pictures::visibleBandShortNm)),
+                                su(nanometres(pictures::visibleBandLongNm)), main), exitanceOf(), u(" d"), v("λ")});
         return pictures::row({u("share"), op("="), frac(visible, pictures::row({v("σ"), power(v("T"), "4")}))});
     }
 
@@ -184,11 +205,100 @@ void drawTitle(QPainter& painter, Column& column)
     column.top += 10;
 }
 
-// One numbered section: a head, an optional display formula, then its paragraphs.
+// The plotting area of the visible-share chart and its scales.
+class ShareChart {
+public:
+    explicit ShareChart(const Column& column)
+        : labelColumn(column.left, column.top, 26, chartHeight),
+          plot(column.left + 30, column.top + 6, columnWidth - 30 - 8, chartHeight - 6 - 17)
+    {
+    }
+
+    // The point of a share (0..1) at a temperature in kelvin.
+    QPointF at(double kelvin, double share) const
+    {
+        return QPointF(plot.left() + (kelvin - chartFirstKelvin) / (chartLastKelvin - chartFirstKelvin) * plot.width(),
+                       plot.bottom() - share / chartTopShare * plot.height());
+    }
+
+    // Lines at 0, 25 and 50 %, labelled at the left.
+    void drawShareScale(QPainter& painter) const
+    {
+        painter.setPen(labelInk);
+        for (const int percent : {0, 25, 50}) {
+            const qreal y = at(chartFirstKelvin, percent / 100.0).y();
+            painter.fillRect(QRectF(plot.left(), y, plot.width(), 1), percent == 0 ? ruleInk : gridInk);
+            painter.drawText(QRectF(labelColumn.left(), y - 7, labelColumn.width(), 14),
+                             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
+        }
+    }
+
+    // Ticks along the bottom, every second one labelled, the last with the unit.
+    void drawTemperatureScale(QPainter& painter) const
+    {
+        painter.setPen(labelInk);
+        for (int kelvin = chartTickKelvin; kelvin <= chartLastKelvin; kelvin += chartTickKelvin) {
+            const qreal x = at(kelvin, 0).x();
+            painter.fillRect(QRectF(x, plot.bottom(), 1, 3), ruleInk);
+            if (kelvin % (2 * chartTickKelvin) != 0) {
+                continue;
+            }
+            const bool last = kelvin == chartLastKelvin;
+            const QRectF label = last ? QRectF(x + 1 - 60, plot.bottom() + 3, 60, 13)
+                                      : QRectF(x - 30, plot.bottom() + 3, 60, 13);
+            painter.drawText(label, (last ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop,
+                             last ? QStringLiteral("%1 K").arg(kelvin) : QString::number(kelvin));
+        }
+    }
+
+    void drawCurve(QPainter& painter) const
+    {
+        QPainterPath curve(at(chartFirstKelvin, pictures::visibleShare(chartFirstKelvin)));
+        for (int kelvin = chartFirstKelvin; kelvin <= chartLastKelvin; kelvin += chartStepKelvin) {
+            curve.lineTo(at(kelvin, pictures::visibleShare(kelvin)));
+        }
+        painter.setPen(QPen(headingInk, 1.6));
+        painter.drawPath(curve);
+    }
+
+    // A dot on the curve with a label to its left or right, raised by lift pixels.
+    void drawMark(QPainter& painter, int kelvin, const QString& label, Qt::Alignment side, qreal lift) const
+    {
+        const QPointF point = at(kelvin, pictures::visibleShare(kelvin));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(headingInk);
+        painter.drawEllipse(point, 2.5, 2.5);
+        painter.setPen(labelInk);
+        const qreal labelWidth = 150;
+        const qreal labelLeft = side == Qt::AlignLeft ? point.x() + 6 : point.x() - 6 - labelWidth;
+        painter.drawText(QRectF(labelLeft, point.y() - lift - 7, labelWidth, 14), side | Qt::AlignVCenter, label);
+    }
+
+private:
+    QRectF labelColumn;
+    QRectF plot;
+};
+
+// The visible share over the window's temperature range, with the cases the text names.
+void drawShareChart(QPainter& painter, Column& column)
+{
+    const ShareChart chart(column);
+    painter.setFont(sansFont(chartLabelPixelSize, QFont::Normal));
+    chart.drawShareScale(painter);
+    chart.drawTemperatureScale(painter);
+    chart.drawCurve(painter);
+    chart.drawMark(painter, 2500, QStringLiteral("light bulb, 2500 K"), Qt::AlignLeft, 0);
+    chart.drawMark(painter, 5800, QStringLiteral("Sun"), Qt::AlignRight, 0);
+    chart.drawMark(painter, 7000, QStringLiteral("maximum near 7000 K"), Qt::AlignLeft, 12);
+    column.top += chartHeight + 4;
+}
+
+// One numbered section: a head, an optional display formula and figure, then its paragraphs.
 struct Section {
     QString number;
     QString title;
     std::optional<FormulaBox> formula;
+    std::function<void(QPainter&, Column&)> figure;
     QStringList paragraphs;
 };
 
@@ -205,6 +315,9 @@ qreal drawSections(QPainter& painter, Column column, const std::vector<Section>&
         if (section.formula) {
             drawDisplay(painter, column, *section.formula);
         }
+        if (section.figure) {
+            section.figure(painter, column);
+        }
         for (const QString& paragraph : section.paragraphs) {
             if (&paragraph != &section.paragraphs.front()) {
                 column.top += paragraphGap;
@@ -219,7 +332,7 @@ qreal drawSections(QPainter& painter, Column column, const std::vector<Section>&
 std::vector<Section> lawSections(const Formulas& f)
 {
     return {
-        {"1", QStringLiteral("Planck's law: the curve"), f.planck(),
+        {"1", QStringLiteral("Planck's law: the curve"), f.planck(), {},
          {QStringLiteral("<table cellspacing=0 cellpadding=1>"
                          "<tr><td width=62>%1(%2,&nbsp;%3)</td><td>spectral exitance: power radiated per m² of "
                          "surface and per metre of wavelength, in W·m<sup>−3</sup></td></tr>"
@@ -236,12 +349,12 @@ std::vector<Section> lawSections(const Formulas& f)
                          "counts in units of the peak of the 5800 K curve, about 8.4·10<sup>13</sup> "
                          "W·m<sup>−3</sup>.")
               .arg(var("T"), var("λ"))}},
-        {"2", QStringLiteral("Wien's displacement law: the peak"), f.wien(),
+        {"2", QStringLiteral("Wien's displacement law: the peak"), f.wien(), {},
          {QStringLiteral("%1 = 2.8978·10<sup>−3</sup> m·K. The hotter the body, the shorter the wavelength "
                          "of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at "
                          "30000 K (ultraviolet).")
               .arg(var("b"))}},
-        {"3", QStringLiteral("Stefan–Boltzmann law: the total power"), f.stefanBoltzmann(),
+        {"3", QStringLiteral("Stefan–Boltzmann law: the total power"), f.stefanBoltzmann(), {},
          {QStringLiteral("%1 = 5.67·10<sup>−8</sup> W·m<sup>−2</sup>·K<sup>−4</sup>. The area under the curve "
                          "is the total power per m². It grows as %2<sup>4</sup>: twice the temperature, "
                          "sixteen times the power (64.2 MW/m² at 5800 K).")
@@ -253,30 +366,26 @@ std::vector<Section> lawSections(const Formulas& f)
 std::vector<Section> displaySections(const Formulas& f)
 {
     return {
-        {"4", QStringLiteral("The visible share"), f.visibleShare(),
-         {QStringLiteral("The part of the total power that falls between 380 nm and 750 nm, the band the "
-                         "eye sees. It is largest, about 47 %, near 7000 K: 4.9 % at 2500 K (a light "
-                         "bulb), 44 % at 5800 K (the Sun), 5.2 % at 30000 K."),
-          QStringLiteral("Why so little, and why not at 5800 K? The band spans less than a factor of two "
-                         "in wavelength, but the curve is broad and lopsided: a quarter of its power lies "
-                         "below %1<sub>max</sub>, three quarters above. So the share is largest when the "
-                         "peak sits near the blue end of the band (410 nm at 7000 K). Hotter still, the "
-                         "peak and the power move into the ultraviolet.")
-              .arg(var("λ"))}},
-        {"5", QStringLiteral("The colour circle"), std::nullopt,
+        {"4", QStringLiteral("The visible share"), f.visibleShare(), drawShareChart,
+         {QStringLiteral("The band the eye sees, %1 to %2, spans less than a factor of two in "
+                         "wavelength, but the curve is broad and lopsided: a quarter of its power lies "
+                         "below %3<sub>max</sub>, three quarters above. So the share peaks, at about 47 %, "
+                         "when %3<sub>max</sub> nears the blue end of the band (414 nm at 7000 K), not at "
+                         "the Sun's 5800 K; hotter still, the power moves on into the ultraviolet.")
+              .arg(nanometres(pictures::visibleBandShortNm), nanometres(pictures::visibleBandLongNm), var("λ"))}},
+        {"5", QStringLiteral("The colour circle"), std::nullopt, {},
          {QStringLiteral("How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, "
                          "pale blue at 30000 K. The colour is an estimate from formulas fitted to the "
-                         "temperature, not a colorimetric calculation with the eye's sensitivity. A "
-                         "screen shows only the colours inside its gamut, and the circle leaves out the "
-                         "brightness: a body at 1000 K glows far more dimly, one at 30000 K far more "
-                         "glaringly.")}},
-        {"6", QStringLiteral("Automatic or fixed scaling"), std::nullopt,
-         {QStringLiteral("<b>Automatic on</b>: every curve is drawn so that its peak reaches the same "
-                         "height. Compare the shapes and the position of the peak at a glance."),
-          QStringLiteral("<b>Automatic off</b>: all curves share the scale of the 5800 K curve. Now you "
-                         "see how strongly the exitance grows with the temperature: the peak height grows "
-                         "as %1<sup>5</sup> and the area as %1<sup>4</sup>, so at 3040 K the curve stays "
-                         "low while hotter curves soon rise beyond the top of the picture.")
+                         "temperature, not a colorimetric calculation. A screen shows only the colours "
+                         "inside its gamut, and the circle leaves out the brightness: a body at 1000 K "
+                         "glows far more dimly than shown, one at 30000 K far more glaringly.")}},
+        {"6", QStringLiteral("Automatic or fixed scaling"), std::nullopt, {},
+         {QStringLiteral("<b>Automatic on</b>: every curve's peak reaches the same height; compare the "
+                         "shapes and the peak positions at a glance."),
+          QStringLiteral("<b>Automatic off</b>: all curves share the scale of the 5800 K curve, so you see "
+                         "how strongly the exitance grows with the temperature: the peak as %1<sup>5</sup>, "
+                         "the area as %1<sup>4</sup>. At 3040 K the curve stays low; hotter curves soon "
+                         "rise beyond the top of the picture.")
               .arg(var("T"))}},
     };
 }

@@ -132,10 +132,10 @@ inline constexpr std::array<PixelBox, innerTickCount> tickLabelBoxes{{
 inline constexpr int nanometresPerTick = 500;     // [nm]
 
 // Arrow pointing right inside arrowBox: shaft from the box's left edge, tip at the right
-// edge of its last column, head from its top row. Coordinates are pixel edges.
+// edge of its last column, head from its top row down to as far below the shaft's middle.
+// Coordinates are pixel edges.
 inline constexpr double arrowShaftTop = 469.5;     // [px] half-covers row 469; rows 470..471 solid
 inline constexpr double arrowShaftBottom = 472.5;  // [px] half-covers row 472
 inline constexpr double arrowHeadLeft = 178.0;     // [px]
-inline constexpr double arrowHeadBottom = 478.0;   // [px] symmetric to the top about the shaft
 
 }  // namespace plotbg

@@ -71,12 +71,13 @@ void paintArrow(QPainter& painter)
     const double headTop = arrowBox.top;
     const double tipX = arrowBox.right + 1.0;  // right edge of the tip column
     const double shaftMiddle = (arrowShaftTop + arrowShaftBottom) / 2.0;
+    const double headBottom = 2.0 * shaftMiddle - headTop;
     const QPolygonF outline{{
         {shaftLeft, arrowShaftTop},
         {arrowHeadLeft, arrowShaftTop},
         {arrowHeadLeft, headTop},
         {tipX, shaftMiddle},
-        {arrowHeadLeft, arrowHeadBottom},
+        {arrowHeadLeft, headBottom},
         {arrowHeadLeft, arrowShaftBottom},
         {shaftLeft, arrowShaftBottom},
     }};
@@ -90,7 +91,8 @@ void paintArrow(QPainter& painter)
 void paintTickLabels(QPainter& painter)
 {
     for (int k = 1; k <= innerTickCount; ++k) {
-        const double tickCentre = tickPitch * k - 0.5;  // between the tick's two columns
+        const ColumnSpan tick = tickColumns(k);
+        const double tickCentre = (tick.first + tick.last) / 2.0;
         const QString number = QString::number(nanometresPerTick * k);
         const PixelBox box = tickLabelBoxes.at(std::size_t(k - 1));
         drawText(painter, placeUnderTick(number, numberStyle, box, tickCentre), textCoreColour);

@@ -1,8 +1,8 @@
 // Checks of the shipped plot background picture, assets/plot_background.png.
 //
-// The expected values are the picture's published measurements, written out here on
-// their own rather than taken from the generator: a slip in the generator's tables or in
-// its drawing shows up as a difference. QImage reads PNG without an application object,
+// The expected values are the picture's design measurements, written out here on their
+// own rather than taken from the generator: a slip in the generator's tables or in its
+// drawing shows up as a difference. QImage reads PNG without an application object,
 // so this binary runs without a display.
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -53,6 +54,24 @@ const QImage& picture()
     static const QImage image(QStringLiteral(PLOT_BACKGROUND_PNG));
     return image;
 }
+
+// Every check starts from a readable picture of the right size; without one each test
+// fails once here instead of pixel by pixel.
+class PictureTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(picture().isNull()) << "cannot read " << PLOT_BACKGROUND_PNG;
+        ASSERT_EQ(picture().size(), QSize(width, height));
+    }
+};
+using PlotBackground = PictureTest;
+using SpectrumBand = PictureTest;
+using EdgeRows = PictureTest;
+using AxisStrip = PictureTest;
+using Caption = PictureTest;
+using ZeroLabel = PictureTest;
+using Arrow = PictureTest;
 
 Rgb at(int x, int y)
 {
@@ -113,7 +132,7 @@ TEST(PlotBackgroundFile, IsA24BitRgbPngWithoutAlpha)
 
 // The plotter's boundary fill stops only at (255, 255, 0); one such pixel in the picture
 // would leak into or block the fill.
-TEST(PlotBackground, HasNoPixelOfTheFillBoundaryColour)
+TEST_F(PlotBackground, HasNoPixelOfTheFillBoundaryColour)
 {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -122,7 +141,7 @@ TEST(PlotBackground, HasNoPixelOfTheFillBoundaryColour)
     }
 }
 
-TEST(PlotBackground, FieldOutsideTheBandIsNearBlack)
+TEST_F(PlotBackground, FieldOutsideTheBandIsNearBlack)
 {
     for (int y = 0; y <= 445; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -141,7 +160,7 @@ struct TableRow {
     Rgb colour;
 };
 
-// Band colour every six columns, from the published table.
+// Band colour every six columns, from the design table.
 constexpr std::array<TableRow, 33> spectrumTable{{
     {144, {0, 0, 41}},     {150, {3, 0, 79}},     {156, {0, 0, 104}},    {162, {2, 0, 140}},
     {168, {0, 0, 164}},    {174, {1, 4, 196}},    {180, {1, 45, 223}},   {186, {1, 65, 244}},
@@ -167,7 +186,7 @@ double distanceFromTable(int column, Rgb c)
                      lerp(lo.colour.b, hi.colour.b, c.b)});
 }
 
-TEST(SpectrumBand, UniformRowsFollowTheColourTable)
+TEST_F(SpectrumBand, UniformRowsFollowTheColourTable)
 {
     for (int x = bandFirst; x <= bandLast; ++x) {
         SCOPED_TRACE("column " + std::to_string(x));
@@ -179,7 +198,7 @@ TEST(SpectrumBand, UniformRowsFollowTheColourTable)
     }
 }
 
-TEST(SpectrumBand, EndRowsStayWithin16LevelsOfTheColumnColour)
+TEST_F(SpectrumBand, EndRowsStayWithin16LevelsOfTheColumnColour)
 {
     for (int x = bandFirst; x <= bandLast; ++x) {
         const Rgb plain = at(x, bandSampleRow);
@@ -191,7 +210,7 @@ TEST(SpectrumBand, EndRowsStayWithin16LevelsOfTheColumnColour)
     }
 }
 
-TEST(SpectrumBand, ColumnsAfterTheBandAreNearBlack)
+TEST_F(SpectrumBand, ColumnsAfterTheBandAreNearBlack)
 {
     for (int x = 337; x <= 345; ++x) {
         for (int y = 0; y <= 447; ++y) {
@@ -203,7 +222,7 @@ TEST(SpectrumBand, ColumnsAfterTheBandAreNearBlack)
 // ---------------------------------------------------------------------------------------
 // Edge rows between the field and the axis strip
 
-TEST(EdgeRows, FieldColoursOutsideTheBand)
+TEST_F(EdgeRows, FieldColoursOutsideTheBand)
 {
     struct Case {
         const char* why;
@@ -226,16 +245,16 @@ TEST(EdgeRows, FieldColoursOutsideTheBand)
     }
 }
 
-TEST(EdgeRows, ZeroLineIsDarkGreyAcrossTheWholeWidth)
+TEST_F(EdgeRows, ZeroLineIsDarkGreyAcrossTheWholeWidth)
 {
     for (int x = 0; x < width; ++x) {
         ASSERT_EQ(at(x, 450), (Rgb{41, 39, 43})) << "column " << x;
     }
 }
 
-// Row 448 under a band colour, from the published examples: the band column nearest to
-// the example's colour must carry the example's washed-out colour in row 448.
-TEST(EdgeRows, WashedOutCopyMatchesThePublishedExamples)
+// Row 448 under a band colour, from the design's reference pairs: the band column nearest
+// to a pair's band colour must carry the pair's washed-out colour in row 448.
+TEST_F(EdgeRows, WashedOutCopyMatchesTheReferencePairs)
 {
     struct Case {
         const char* why;
@@ -260,7 +279,7 @@ TEST(EdgeRows, WashedOutCopyMatchesThePublishedExamples)
     }
 }
 
-TEST(EdgeRows, WashedOutCopyIsDarkerAndGreyerThanTheBand)
+TEST_F(EdgeRows, WashedOutCopyIsDarkerAndGreyerThanTheBand)
 {
     for (int x = bandFirst; x <= bandLast; ++x) {
         const Rgb plain = at(x, bandSampleRow);
@@ -273,7 +292,7 @@ TEST(EdgeRows, WashedOutCopyIsDarkerAndGreyerThanTheBand)
 // A dark tint keeps the hue: where one channel of the band clearly leads (by 40 levels or
 // more), the same channel leads in the tint; under a bright band the tint stands apart from
 // the dark grey (11, 9, 13) beside the band.
-TEST(EdgeRows, TintRowIsADarkTintOfTheBand)
+TEST_F(EdgeRows, TintRowIsADarkTintOfTheBand)
 {
     for (int x = bandFirst; x <= bandLast; ++x) {
         const Rgb plain = at(x, bandSampleRow);
@@ -355,7 +374,7 @@ bool isInk(int x, int y)
 }
 
 // Together with this test, ink found inside a text's box is that text's whole ink.
-TEST(AxisStrip, IsPlainGreyOutsideTheTicksAndTexts)
+TEST_F(AxisStrip, IsPlainGreyOutsideTheTicksAndTexts)
 {
     for (int y = 451; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -366,7 +385,7 @@ TEST(AxisStrip, IsPlainGreyOutsideTheTicksAndTexts)
     }
 }
 
-TEST(AxisStrip, TicksHangDarkGreyFromTheTopWithAMidGreyEnd)
+TEST_F(AxisStrip, TicksHangDarkGreyFromTheTopWithAMidGreyEnd)
 {
     for (const auto& [first, last] : tickSpans()) {
         for (int x = first; x <= last; ++x) {
@@ -427,7 +446,7 @@ std::vector<Box> columnRuns(const Ink& ink, Box box)
     return runs;
 }
 
-class StripText : public testing::TestWithParam<TextCase> {};
+class StripText : public PictureTest, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(StripText, IsDrawnInsideItsBox)
 {
@@ -490,7 +509,7 @@ int mostCommon(const std::vector<int>& values)
     return best;
 }
 
-TEST(Caption, CapitalsLowerCaseAndDescenderSitOnTheirRows)
+TEST_F(Caption, CapitalsLowerCaseAndDescenderSitOnTheirRows)
 {
     const Box box = boxOf("Caption");
     const Ink ink = inkIn(box);
@@ -503,7 +522,7 @@ TEST(Caption, CapitalsLowerCaseAndDescenderSitOnTheirRows)
     EXPECT_EQ(ink.bounds.bottom, 480) << "descender of g";
 }
 
-TEST(Caption, StrokesAreTwoPixelsWide)
+TEST_F(Caption, StrokesAreTwoPixelsWide)
 {
     const Box box = boxOf("Caption");
     std::vector<int> across;
@@ -518,14 +537,14 @@ TEST(Caption, StrokesAreTwoPixelsWide)
     EXPECT_EQ(mostCommon(down), 2) << "horizontal strokes";
 }
 
-TEST(ZeroLabel, DigitIs13To14PixelsHigh)
+TEST_F(ZeroLabel, DigitIs13To14PixelsHigh)
 {
     const int digitHeight = inkHeight(boxOf("Zero"));
     EXPECT_GE(digitHeight, 13);
     EXPECT_LE(digitHeight, 14);
 }
 
-TEST(Arrow, ShaftIsSolidInRows470To471AndEdgedBy469And472)
+TEST_F(Arrow, ShaftIsSolidInRows470To471AndEdgedBy469And472)
 {
     // Columns 152..170 hold only the shaft; the head starts further right.
     for (int x = 152; x <= 170; ++x) {
@@ -539,7 +558,7 @@ TEST(Arrow, ShaftIsSolidInRows470To471AndEdgedBy469And472)
     }
 }
 
-TEST(Arrow, PointsRightWithItsTipInColumn190)
+TEST_F(Arrow, PointsRightWithItsTipInColumn190)
 {
     const Box box = boxOf("Arrow");
     const Ink ink = inkIn(box);
@@ -594,7 +613,7 @@ LabelInk labelInk(const TickLabel& label)
     return {number, runs[split].left - runs[split - 1].right - 1};
 }
 
-class TickLabelText : public testing::TestWithParam<TickLabel> {};
+class TickLabelText : public PictureTest, public testing::WithParamInterface<TickLabel> {};
 
 TEST_P(TickLabelText, NumberIsCentredUnderItsTick)
 {
