@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-
 #include <algorithm>
 
 namespace ui {
@@ -65,8 +64,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   drawOutline(painter, rect().adjusted(0, kFrameTop, 0, 0), windowFrameColour(palette()));
 }
 
-Label::Label(QWidget* parent, const QRect& geometry, const QString& text,
-             const QColor& background)
+Label::Label(QWidget* parent, const QRect& geometry, const QString& text, const QColor& background)
     : QWidget(parent), text_(text), background_(background), laidOutWidth_(geometry.width()) {
   setGeometry(geometry);
 }

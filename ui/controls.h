@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
-
 #include <cstdint>
 
 namespace ui {

@@ -1,12 +1,11 @@
 #include "ui/form1.h"
 
-#include "ui/layout_fonts.h"
-
 #include <QIcon>
 #include <QImage>
 #include <QVBoxLayout>
-
 #include <initializer_list>
+
+#include "ui/layout_fonts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -38,10 +37,10 @@ const char* const kIconPicture = ":/assets/icon.png";
 const char* const kCreditText = "Vareldo Curve team";
 
 // Temperature range and start of the spin control.
-constexpr std::int16_t kLowestTemperature = 1000;   // [K]
-constexpr std::int16_t kHighestTemperature = 30000; // [K]
-constexpr std::int16_t kStartTemperature = 5800;    // [K]
-constexpr int kStartStep = 100;                     // [K]
+constexpr std::int16_t kLowestTemperature = 1000;    // [K]
+constexpr std::int16_t kHighestTemperature = 30000;  // [K]
+constexpr std::int16_t kStartTemperature = 5800;     // [K]
+constexpr int kStartStep = 100;                      // [K]
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name, const QRect& geometry) {
@@ -61,8 +60,8 @@ QColor groundOf(const QWidget* parent) {
   return parent->palette().color(QPalette::Window);
 }
 
-ui::Panel* makePanel(QWidget* parent, const char* name, const QRect& geometry,
-                     const QColor& colour, ui::Panel::Bevel outer = ui::Panel::Bevel::Raised,
+ui::Panel* makePanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
+                     ui::Panel::Bevel outer = ui::Panel::Bevel::Raised,
                      ui::Panel::Bevel inner = ui::Panel::Bevel::None, int bevelWidth = 1) {
   return named(new ui::Panel(parent, colour, outer, inner, bevelWidth), name, geometry);
 }
@@ -71,11 +70,10 @@ ui::GroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geome
   return named(new ui::GroupBox(parent, kPlotGround), name, geometry);
 }
 
-ui::Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
-                     const QString& text, FontKey font,
-                     const QColor& background = QColor()) {
-  auto* label = new ui::Label(parent, geometry, text,
-                              background.isValid() ? background : groundOf(parent));
+ui::Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                     FontKey font, const QColor& background = QColor()) {
+  auto* label =
+      new ui::Label(parent, geometry, text, background.isValid() ? background : groundOf(parent));
   label->setObjectName(QString::fromLatin1(name));
   ui::applyFont(label, font, QPalette::WindowText);
   return label;
@@ -193,8 +191,8 @@ void TForm1::createFormScroller() {
 }
 
 void TForm1::createPlotPanel() {
-  Panel1 = makePanel(client_, "Panel1", QRect(0, 0, 1049, 529), kPlotGround,
-                     ui::Panel::Bevel::None);
+  Panel1 =
+      makePanel(client_, "Panel1", QRect(0, 0, 1049, 529), kPlotGround, ui::Panel::Bevel::None);
   Shape4 = makeTickMark(Panel1, "Shape4", 270);
   Shape2 = makeTickMark(Panel1, "Shape2", 460);
   Shape3 = makeTickMark(Panel1, "Shape3", 30);
@@ -212,21 +210,20 @@ void TForm1::createResultGroup() {
   Panel5 = makePanel(GroupBox2, "Panel5", QRect(8, 28, 291, 51), kPurple);
   Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), QStringLiteral("wavelength"),
                      FontKey::A, kWavelengthCaptionGround);
-  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16),
-                      QStringLiteral("of the maximum"), FontKey::A);
-  Label11 = makeLabel(Panel5, "Label11", QRect(202, 14, 25, 20), QStringLiteral("nm"),
-                      FontKey::D);
+  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), QStringLiteral("of the maximum"),
+                      FontKey::A);
+  Label11 = makeLabel(Panel5, "Label11", QRect(202, 14, 25, 20), QStringLiteral("nm"), FontKey::D);
   Edit2 = makeEdit(Panel5, "Edit2", QRect(128, 14, 65, 22), FontKey::B, true);
 
   Panel7 = makePanel(GroupBox2, "Panel7", QRect(8, 88, 291, 84), kPurple);
   Label14 = makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16),
                       QStringLiteral("total radiated power"), FontKey::A);
-  Label16 = makeLabel(Panel7, "Label16", QRect(236, 14, 49, 16), QStringLiteral("MW/m²"),
-                      FontKey::A);
+  Label16 =
+      makeLabel(Panel7, "Label16", QRect(236, 14, 49, 16), QStringLiteral("MW/m²"), FontKey::A);
   Label13 = makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16),
                       QStringLiteral("in the visible part "), FontKey::A);
-  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16),
-                      QStringLiteral("of the spectrum"), FontKey::A);
+  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), QStringLiteral("of the spectrum"),
+                      FontKey::A);
   Edit3 = makeEdit(Panel7, "Edit3", QRect(160, 12, 65, 22), FontKey::B, true);
   Edit4 = makeEdit(Panel7, "Edit4", QRect(160, 50, 57, 22), FontKey::B, false);
 
@@ -241,11 +238,11 @@ void TForm1::createInputGroup() {
   GroupBox1 = makeGroupBox(client_, "GroupBox1", QRect(0, 528, 577, 185));
 
   Panel3 = makePanel(GroupBox1, "Panel3", QRect(8, 28, 249, 144), kPurple);
-  Label6 = makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), QStringLiteral("temperature"),
-                     FontKey::A);
+  Label6 =
+      makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), QStringLiteral("temperature"), FontKey::A);
   Label7 = makeLabel(Panel3, "Label7", QRect(216, 28, 14, 24), QStringLiteral("K"), FontKey::E);
-  Label5 = makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"),
-                     FontKey::A);
+  Label5 =
+      makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"), FontKey::A);
   UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
   UpDown1->setRange(kLowestTemperature, kHighestTemperature);
   UpDown1->setIncrement(kStartStep);
@@ -259,19 +256,19 @@ void TForm1::createInputGroup() {
                                  QStringLiteral("1000 K"), false);
 
   Panel2 = makePanel(GroupBox1, "Panel2", QRect(264, 28, 129, 144), kPurple);
-  Label4 = makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"),
-                     FontKey::A);
-  Label8 = makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"),
-                     FontKey::A);
-  RadioButton3 = makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17),
-                                 QStringLiteral("on"), true);
-  RadioButton4 = makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17),
-                                 QStringLiteral("off"), false);
+  Label4 =
+      makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"), FontKey::A);
+  Label8 =
+      makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"), FontKey::A);
+  RadioButton3 =
+      makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17), QStringLiteral("on"), true);
+  RadioButton4 =
+      makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17), QStringLiteral("off"), false);
 
   Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
   Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), QStringLiteral("Sun"));
-  Button3 = makeButton(Panel4, "Button3", QRect(16, 78, 137, 24),
-                       QStringLiteral("Proxima Centauri"));
+  Button3 =
+      makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), QStringLiteral("Proxima Centauri"));
   Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), QStringLiteral("Regulus"));
   Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), QStringLiteral("Light Bulb"));
 }
@@ -288,12 +285,12 @@ void TForm1::createPlotScrollBox() {
 }
 
 void TForm1::createInfoPanel() {
-  Panel6 = makePanel(client_, "Panel6", QRect(0, 0, 1049, 713), kInfoGround,
-                     ui::Panel::Bevel::None, ui::Panel::Bevel::Raised, kInfoBevelWidth);
+  Panel6 = makePanel(client_, "Panel6", QRect(0, 0, 1049, 713), kInfoGround, ui::Panel::Bevel::None,
+                     ui::Panel::Bevel::Raised, kInfoBevelWidth);
   Panel6->hide();
   Image4 = makeImage(Panel6, "Image4", QRect(120, 24, 788, 614));
-  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16),
-                      QString::fromLatin1(kCreditText), FontKey::G);
+  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), QString::fromLatin1(kCreditText),
+                      FontKey::G);
   Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), QStringLiteral("close"));
 }
 
@@ -303,10 +300,10 @@ void TForm1::createInfoPanel() {
 void TForm1::setKeyboardOrder() {
   keepCheckedRadioButtonsAsTabStops(
       {RadioButton1, RadioButton2, RadioButton5, RadioButton3, RadioButton4});
-  const std::initializer_list<QWidget*> order{
-      RadioButton1, RadioButton2, Edit1,   RadioButton5, RadioButton3, RadioButton4,
-      Button1,      Button3,      Button4, Button7,      Edit2,        Edit3,
-      Edit4,        Button6,      Button5, Button2};
+  const std::initializer_list<QWidget*> order{RadioButton1, RadioButton2, Edit1,   RadioButton5,
+                                              RadioButton3, RadioButton4, Button1, Button3,
+                                              Button4,      Button7,      Edit2,   Edit3,
+                                              Edit4,        Button6,      Button5, Button2};
   QWidget* previous = nullptr;
   for (QWidget* widget : order) {
     if (previous) {

@@ -8,15 +8,15 @@
 // switch through it and writes the texts and the circle colour. Its construction ends with
 // one cycle, so the window first shows the results for the laid-out temperature.
 
-#include "calc/calculator.h"
-#include "ui/controls.h"
-#include "ui/up_down.h"
-
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
+
+#include "calc/calculator.h"
+#include "ui/controls.h"
+#include "ui/up_down.h"
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
   Q_OBJECT

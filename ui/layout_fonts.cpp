@@ -1,7 +1,6 @@
 #include "ui/layout_fonts.h"
 
 #include <QWidget>
-
 #include <array>
 #include <cstddef>
 
@@ -37,9 +36,7 @@ void installFontSubstitutes() {
                             QString::fromLatin1(kVerdanaSubstitute));
 }
 
-const LayoutFont& layoutFont(FontKey key) {
-  return fontTable()[static_cast<std::size_t>(key)];
-}
+const LayoutFont& layoutFont(FontKey key) { return fontTable()[static_cast<std::size_t>(key)]; }
 
 QFont toQFont(const LayoutFont& font) {
   QFont result(QString::fromLatin1(font.face));

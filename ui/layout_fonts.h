@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-
 #include <optional>
 
 class QWidget;
@@ -17,9 +16,9 @@ enum class FontKey { A, B, C, D, E, F, G, H };
 
 struct LayoutFont {
   const char* face;
-  int pixelSize;                // [px] em height
+  int pixelSize;  // [px] em height
   bool bold;
-  std::optional<QColor> colour; // empty: the palette's own text colour stays
+  std::optional<QColor> colour;  // empty: the palette's own text colour stays
 };
 
 // The face that stands in for each layout face: Liberation Sans has Arial's metrics, which

@@ -1,8 +1,8 @@
 // Starts the program: the application object, the one window, the event loop.
 
-#include "ui/form1.h"
-
 #include <QApplication>
+
+#include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-
 #include <algorithm>
 
 namespace ui {

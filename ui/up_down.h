@@ -14,7 +14,6 @@
 
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdint>
 #include <optional>
 
@@ -75,8 +74,8 @@ class UpDown : public QWidget {
   std::int16_t max_ = 100;
   std::int16_t position_ = 0;
   int increment_ = 1;
-  std::optional<Button> held_;   // the arrow the mouse pressed, until released
-  bool heldUnderCursor_ = false; // the held arrow repeats only while the cursor is on it
+  std::optional<Button> held_;    // the arrow the mouse pressed, until released
+  bool heldUnderCursor_ = false;  // the held arrow repeats only while the cursor is on it
   QTimer repeat_;
 };
 

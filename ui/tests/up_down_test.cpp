@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
-
 #include <cstdint>
 #include <type_traits>
 
@@ -46,7 +45,8 @@ class UpDownTest : public QObject {
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("notified");
 
-    QTest::newRow("up arrow adds the increment") << 5800 << 100 << UpDown::Button::Next << 5900 << true;
+    QTest::newRow("up arrow adds the increment")
+        << 5800 << 100 << UpDown::Button::Next << 5900 << true;
     QTest::newRow("down arrow subtracts it") << 5800 << 100 << UpDown::Button::Prev << 5700 << true;
     QTest::newRow("step of 1000 from 5800") << 5800 << 1000 << UpDown::Button::Next << 6800 << true;
     QTest::newRow("step of 10") << 3040 << 10 << UpDown::Button::Prev << 3030 << true;

@@ -3,13 +3,13 @@
 // stacking of overlapping controls, the keyboard order, the look of each control class, the
 // fonts and their fit, and the scrolling of the plot and of the window.
 
-#include "ui/form1.h"
-#include "ui/layout_fonts.h"
-
 #include <QApplication>
 #include <QFontInfo>
 #include <QStyle>
 #include <QtTest>
+
+#include "ui/form1.h"
+#include "ui/layout_fonts.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ bool isWindowed(const QWidget* control) {
 }
 
 QWidget* layoutParent(TForm1* form, const QString& name) {
-  return name == QStringLiteral("Form1") ? form->clientArea()
-                                         : form->findChild<QWidget*>(name);
+  return name == QStringLiteral("Form1") ? form->clientArea() : form->findChild<QWidget*>(name);
 }
 
 // The named children of a layout parent, bottom of the stack first.
@@ -111,18 +110,19 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("tabStop");
 
-    const auto row = [](const char* name, const char* className, const char* parent,
-                        QRect geometry, const QString& text, int pixelSize, bool bold,
-                        const QColor& textColour, const QColor& ground, bool hidden,
-                        bool tabStop) {
+    const auto row = [](const char* name, const char* className, const char* parent, QRect geometry,
+                        const QString& text, int pixelSize, bool bold, const QColor& textColour,
+                        const QColor& ground, bool hidden, bool tabStop) {
       QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className)
-                          << QString::fromLatin1(parent) << geometry << text << pixelSize
-                          << bold << textColour << ground << hidden << tabStop;
+                          << QString::fromLatin1(parent) << geometry << text << pixelSize << bold
+                          << textColour << ground << hidden << tabStop;
     };
     const QColor none;
     const QColor darkPurple(64, 0, 64);
     const QColor infoGround(88, 88, 88);
 
+    // One row per control, one line per row: read across like the layout's own tables.
+    // clang-format off
     // The window's own children.
     row("Panel1", "ui::Panel", "Form1", {0, 0, 1049, 529}, {}, kNoFont, false, none, kPlot, false, false);
     row("GroupBox2", "ui::GroupBox", "Form1", {576, 528, 473, 185}, {}, kNoFont, false, none, kPlot, false, false);
@@ -184,6 +184,7 @@ class WindowLayoutTest : public QObject {
     row("Image4", "ui::Image", "Panel6", {120, 24, 788, 614}, {}, kNoFont, false, none, none, false, false);
     row("Label15", "ui::Label", "Panel6", {912, 688, 122, 16}, "Vareldo Curve team", 13, false, kWhite, infoGround, false, false);
     row("Button6", "QPushButton", "Panel6", {464, 664, 105, 25}, "close", 13, true, kSystem, none, false, true);
+    // clang-format on
   }
 
   void controlTree() {
@@ -234,15 +235,16 @@ class WindowLayoutTest : public QObject {
   void stacking_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("bottomToTop");
-    QTest::newRow("window: groups over the plot's last row, scroll box over the plot panel, "
-                  "information panel over all")
+    QTest::newRow(
+        "window: groups over the plot's last row, scroll box over the plot panel, "
+        "information panel over all")
         << "Form1" << QStringList{"Panel1", "GroupBox2", "GroupBox1", "ScrollBox1", "Panel6"};
     QTest::newRow("plot panel: value labels over their ticks, buttons on top")
-        << "Panel1" << QStringList{"Shape4", "Shape2", "Shape3", "Label1", "Label2", "Label3",
-                                   "Image2", "Button5", "Button2"};
+        << "Panel1" << QStringList{"Shape4", "Shape2", "Shape3",  "Label1", "Label2",
+                                   "Label3", "Image2", "Button5", "Button2"};
     QTest::newRow("temperature panel: labels under the windowed controls")
-        << "Panel3" << QStringList{"Label6", "Label7", "Label5", "UpDown1", "RadioButton1",
-                                   "RadioButton2", "Edit1", "RadioButton5"};
+        << "Panel3" << QStringList{"Label6",       "Label7",       "Label5", "UpDown1",
+                                   "RadioButton1", "RadioButton2", "Edit1",  "RadioButton5"};
     QTest::newRow("information panel: picture and credit under the button")
         << "Panel6" << QStringList{"Image4", "Label15", "Button6"};
     QTest::newRow("colour panel: circle over its caption")
@@ -272,7 +274,8 @@ class WindowLayoutTest : public QObject {
   void overlapsShowTheUpperControl_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("owner");
-    QTest::newRow("shared column x = 576 belongs to the input group") << QPoint(576, 600) << "GroupBox1";
+    QTest::newRow("shared column x = 576 belongs to the input group")
+        << QPoint(576, 600) << "GroupBox1";
     QTest::newRow("input group over the plot panel's last row") << QPoint(300, 528) << "GroupBox1";
     QTest::newRow("result group over the plot panel's last row") << QPoint(800, 528) << "GroupBox2";
     QTest::newRow("scroll box over the plot panel") << QPoint(500, 200) << "ScrollBox1";
@@ -299,8 +302,8 @@ class WindowLayoutTest : public QObject {
 
   void informationPanelCoversEverything() {
     form_->Panel6->show();
-    for (const QPoint point : {QPoint(0, 0), QPoint(500, 300), QPoint(1048, 712),
-                               QPoint(576, 600), QPoint(1000, 450)}) {
+    for (const QPoint point :
+         {QPoint(0, 0), QPoint(500, 300), QPoint(1048, 712), QPoint(576, 600), QPoint(1000, 450)}) {
       const QWidget* hit = form_->clientArea()->childAt(point);
       QVERIFY(hit == form_->Panel6 || form_->Panel6->isAncestorOf(hit));
     }
@@ -448,11 +451,16 @@ class WindowLayoutTest : public QObject {
   void widestFieldTextFits_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("temperature, five digits") << "Edit1" << "30000";
-    QTest::newRow("peak wavelength at 1000 K") << "Edit2" << "2898";
-    QTest::newRow("total power, scientific form") << "Edit3" << "4.593E04";
-    QTest::newRow("total power, four integer digits") << "Edit3" << "9999.00";
-    QTest::newRow("largest visible share") << "Edit4" << "46.8 %";
+    QTest::newRow("temperature, five digits") << "Edit1"
+                                              << "30000";
+    QTest::newRow("peak wavelength at 1000 K") << "Edit2"
+                                               << "2898";
+    QTest::newRow("total power, scientific form") << "Edit3"
+                                                  << "4.593E04";
+    QTest::newRow("total power, four integer digits") << "Edit3"
+                                                      << "9999.00";
+    QTest::newRow("largest visible share") << "Edit4"
+                                           << "46.8 %";
   }
 
   void widestFieldTextFits() {
@@ -487,11 +495,10 @@ class WindowLayoutTest : public QObject {
     QFETCH(QString, expected);
     auto* panel = form_->findChild<ui::Panel*>(name);
     const QImage picture = panel->grab().toImage();
-    const QColor colour = painted(expected == QStringLiteral("light")
-                                      ? panel->palette().color(QPalette::Light)
-                                  : expected == QStringLiteral("dark")
-                                      ? panel->palette().color(QPalette::Dark)
-                                      : panel->colour());
+    const QColor colour =
+        painted(expected == QStringLiteral("light")  ? panel->palette().color(QPalette::Light)
+                : expected == QStringLiteral("dark") ? panel->palette().color(QPalette::Dark)
+                                                     : panel->colour());
     QCOMPARE(pixelAt(picture, point.x(), point.y()), colour);
   }
 
