@@ -340,6 +340,18 @@ class WindowLayoutTest : public QObject {
     }
   }
 
+  void portReadsTheSpinControlAndTheScalingSwitch() {
+    form_->UpDown1->setPosition(13000);
+    form_->RadioButton4->setChecked(true);
+    QCOMPARE(form_->spinPosition(), std::int16_t{13000});
+    QVERIFY(!form_->automaticScalingChosen());
+  }
+
+  void portPaintsTheCircleFromAPackedColour() {
+    form_->setOverallColor(0x00204080u);  // 0x00BBGGRR: red 0x80, green 0x40, blue 0x20
+    QCOMPARE(form_->Shape8->brushColour(), QColor(0x80, 0x40, 0x20));
+  }
+
   void editFields_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
