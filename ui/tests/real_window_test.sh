@@ -48,17 +48,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A display number that no other X server holds, from :57 upwards.
-free_display() {
+# The display numbers that no X server holds yet, from :57 upwards.
+free_displays() {
   local n
   for n in $(seq 57 120); do
-    if [[ ! -e /tmp/.X${n}-lock && ! -e /tmp/.X11-unix/X${n} ]]; then
-      echo "$n"
-      return
-    fi
+    [[ -e /tmp/.X${n}-lock || -e /tmp/.X11-unix/X${n} ]] || echo "$n"
   done
-  echo "FAIL: no free X display number" >&2
-  exit 1
 }
 
 # Waits up to ~20 s for a command to succeed.
@@ -73,14 +68,28 @@ wait_for() {
   return 1
 }
 
+# Starts Xvfb on the first display number it can hold. Another server may take a number
+# between our look and our start; then ours exits and the next number is tried (five at most).
+start_xvfb() {
+  local size=$1 n pid
+  for n in $(free_displays | head -n 5); do
+    display=":$n"
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
+    pid=$!
+    if wait_for env DISPLAY="$display" xdotool getdisplaygeometry && kill -0 "$pid" 2>/dev/null; then
+      pids+=("$pid")
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  echo "FAIL: Xvfb could not start on any free display" >&2
+  exit 1
+}
+
 # Starts Xvfb, the window manager and the program on a screen of the given size.
 start_session() {
-  local size=$1
-  display=":$(free_display)"
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
-  pids+=($!)
-  wait_for env DISPLAY="$display" xdotool getdisplaygeometry ||
-    { echo "FAIL: Xvfb did not start on $display" >&2; exit 1; }
+  start_xvfb "$1"
   DISPLAY=$display matchbox-window-manager >"$work_dir/wm.log" 2>&1 &
   pids+=($!)
   DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$work_dir/program.log" 2>&1 &
