@@ -1,0 +1,22 @@
+#pragma once
+// The boundary fill of an area of a Bitmap.
+
+#include <span>
+
+#include "calc/curve_points.h"
+#include "plot/bitmap.h"
+
+namespace plot {
+
+using calc::TPoint;
+
+// Paints in `brush` every pixel that a seed reaches through side neighbours (never
+// through corners) without entering a pixel of exactly the colour `boundary`, inside
+// the picture. Pixels of every other colour are entered and painted, the brush colour
+// included. A seed outside the picture or on a boundary pixel paints nothing. The seeds
+// are filled in turn, with the same result as one fill per seed; a seed inside an area
+// already filled by this call is skipped, as filling it again would change nothing.
+// Runs in time proportional to the filled area and its border, with no recursion.
+void boundaryFill(Bitmap& picture, std::span<const TPoint> seeds, Colour boundary, Colour brush);
+
+}  // namespace plot

@@ -1,0 +1,137 @@
+#include "plot/line.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace plot {
+
+namespace {
+
+// Holds the exact products of the clipping arithmetic: an offset of up to 2³³ times a
+// length of up to 2³², beyond 64 bits.
+__extension__ typedef __int128 Wide;
+
+// A line seen along its longer axis. After k steps (0 ≤ k < major) its pixel lies at
+// majorStart + majorStep·k on the longer axis and at minorStart + minorStep·n(k) on the
+// other, with n(k) = ⌊(2k·minor + major) / (2·major)⌋.
+struct Walk {
+  bool xMajor;
+  std::int64_t majorStart;
+  std::int64_t majorStep;  // +1 or −1
+  std::int64_t major;      // steps, ≥ 1
+  std::int64_t minorStart;
+  std::int64_t minorStep;  // +1 or −1
+  std::int64_t minor;      // 0..major
+};
+
+// The steps first..last, both included; empty when first > last.
+struct StepRange {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+Walk walkFor(TPoint from, TPoint to) {
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  const auto sign = [](std::int64_t d) -> std::int64_t { return d < 0 ? -1 : 1; };
+  if (std::llabs(dx) >= std::llabs(dy)) {
+    return {true, from.X, sign(dx), std::llabs(dx), from.Y, sign(dy), std::llabs(dy)};
+  }
+  return {false, from.Y, sign(dy), std::llabs(dy), from.X, sign(dx), std::llabs(dx)};
+}
+
+// The values v for which start + step·v lies within 0..size − 1.
+StepRange valuesInside(std::int64_t start, std::int64_t step, std::int64_t size) {
+  if (step > 0) {
+    return {-start, size - 1 - start};
+  }
+  return {start - (size - 1), start};
+}
+
+// The first step whose minor offset n(k) is at least `offset`; `major` when none is.
+std::int64_t firstStepReaching(const Walk& walk, std::int64_t offset) {
+  if (offset <= 0) {
+    return 0;
+  }
+  if (walk.minor == 0) {
+    return walk.major;
+  }
+  // n(k) ≥ offset  ⇔  2k·minor ≥ (2·offset − 1)·major
+  const Wide needed = Wide{2 * offset - 1} * walk.major;
+  const Wide perStep = Wide{2} * walk.minor;
+  const Wide step = (needed + perStep - 1) / perStep;
+  return step >= walk.major ? walk.major : static_cast<std::int64_t>(step);
+}
+
+// The steps whose pixels lie inside a picture of the given width and height.
+StepRange visibleSteps(const Walk& walk, std::int64_t width, std::int64_t height) {
+  const std::int64_t majorEnd = walk.majorStart + walk.majorStep * walk.major;
+  const std::int64_t minorEnd = walk.minorStart + walk.minorStep * walk.minor;
+  const std::int64_t majorSize = walk.xMajor ? width : height;
+  const std::int64_t minorSize = walk.xMajor ? height : width;
+  const auto inside = [](std::int64_t v, std::int64_t size) { return v >= 0 && v < size; };
+  if (inside(walk.majorStart, majorSize) && inside(majorEnd, majorSize) &&
+      inside(walk.minorStart, minorSize) && inside(minorEnd, minorSize)) {
+    return {0, walk.major - 1};  // both ends inside: so is every pixel between them
+  }
+  const StepRange majorInside = valuesInside(walk.majorStart, walk.majorStep, majorSize);
+  const StepRange offsetsInside = valuesInside(walk.minorStart, walk.minorStep, minorSize);
+  return {
+      std::max({std::int64_t{0}, majorInside.first, firstStepReaching(walk, offsetsInside.first)}),
+      std::min(
+          {walk.major - 1, majorInside.last, firstStepReaching(walk, offsetsInside.last + 1) - 1})};
+}
+
+// The minor offset n(k) after k steps and the Bresenham error 2k·minor + major −
+// 2·major·n(k), which lies within 0..2·major − 1.
+struct StepState {
+  std::int64_t offset;
+  std::int64_t error;
+};
+
+StepState stateAt(const Walk& walk, std::int64_t step) {
+  if (step == 0) {
+    return {0, walk.major};
+  }
+  const Wide scaled = Wide{2} * step * walk.minor + walk.major;
+  const Wide twiceMajor = Wide{2} * walk.major;
+  return {static_cast<std::int64_t>(scaled / twiceMajor),
+          static_cast<std::int64_t>(scaled % twiceMajor)};
+}
+
+// Writes the pixels of the given steps, all inside the picture, with the incremental
+// Bresenham error started at the first of them.
+void plotSteps(Bitmap& picture, const Walk& walk, StepRange steps, Colour colour) {
+  const std::int64_t twiceMajor = 2 * walk.major;
+  const StepState start = stateAt(walk, steps.first);
+  std::int64_t error = start.error;
+  std::int64_t along = walk.majorStart + walk.majorStep * steps.first;
+  std::int64_t across = walk.minorStart + walk.minorStep * start.offset;
+  for (std::int64_t k = steps.first; k <= steps.last; ++k) {
+    const auto a = static_cast<int>(along);
+    const auto b = static_cast<int>(across);
+    picture.setPixel(walk.xMajor ? a : b, walk.xMajor ? b : a, colour);
+    along += walk.majorStep;
+    error += 2 * walk.minor;
+    if (error >= twiceMajor) {
+      error -= twiceMajor;
+      across += walk.minorStep;
+    }
+  }
+}
+
+}  // namespace
+
+void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour) {
+  if (from == to) {
+    return;
+  }
+  const Walk walk = walkFor(from, to);
+  const StepRange steps = visibleSteps(walk, picture.width(), picture.height());
+  if (steps.first <= steps.last) {
+    plotSteps(picture, walk, steps, colour);
+  }
+}
+
+}  // namespace plot

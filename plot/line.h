@@ -1,0 +1,21 @@
+#pragma once
+// One-pixel lines on a Bitmap, rasterised in the unbounded plane of signed 32-bit
+// coordinates and clipped to the picture without moving a pixel.
+
+#include "calc/curve_points.h"
+#include "plot/bitmap.h"
+
+namespace plot {
+
+using calc::TPoint;
+
+// Draws the 8-connected Bresenham line from `from` to `to` in `colour`: the start pixel
+// is included, the end pixel is not, and a line from a point to itself draws nothing.
+// Along the longer axis (x when both are equally long) the line takes one pixel per
+// step; the offset on the other axis after k steps is k·minor/major rounded to nearest,
+// halves rounded towards `to`. Only pixels inside the picture are written, and the work
+// follows the visible part: a line millions of pixels long costs no more than its
+// crossing of the picture.
+void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour);
+
+}  // namespace plot
