@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds; the window is not written yet.
+# Installs what is missing, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-echo "Built. The window does not exist yet, so there is nothing to start."
+exec build/ui/vareldo-curve

@@ -1,0 +1,162 @@
+#include "ui/controls.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Draws a bevel of `width` lines just inside `rect` and returns the rectangle inside it.
+QRect drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
+                const QPalette& palette) {
+  if (bevel == Panel::Bevel::None) {
+    return rect;
+  }
+  const QColor light = palette.color(QPalette::Light);
+  const QColor dark = palette.color(QPalette::Dark);
+  for (int i = 0; i < width; ++i) {
+    painter.setPen(light);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+  }
+  return rect;
+}
+
+// The frame colour of flat controls: the darkest colour the palette offers for edges.
+QColor windowFrameColour(const QPalette& palette) { return palette.color(QPalette::Shadow); }
+
+// Outlines `rect` with a 1-px line that covers its outermost pixels and nothing outside.
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+  painter.setPen(colour);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+QColor fromPackedBgr(std::uint32_t packed) {
+  return QColor(static_cast<int>(packed & 0xFFu), static_cast<int>((packed >> 8) & 0xFFu),
+                static_cast<int>((packed >> 16) & 0xFFu));
+}
+
+Panel::Panel(QWidget* parent, const QColor& colour, Bevel outer, Bevel inner, int bevelWidth)
+    : QWidget(parent), colour_(colour), outer_(outer), inner_(inner), bevelWidth_(bevelWidth) {}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), colour_);
+  const QRect insideOuter = drawBevel(painter, rect(), outer_, bevelWidth_, palette());
+  drawBevel(painter, insideOuter, inner_, bevelWidth_, palette());
+}
+
+GroupBox::GroupBox(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour) {}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), colour_);
+  drawOutline(painter, rect().adjusted(0, kFrameTop, 0, 0), windowFrameColour(palette()));
+}
+
+Label::Label(QWidget* parent, const QRect& geometry, const QString& text, const QColor& background)
+    : QWidget(parent), text_(text), background_(background), laidOutWidth_(geometry.width()) {
+  setGeometry(geometry);
+}
+
+void Label::setText(const QString& text) {
+  text_ = text;
+  fitWidth();
+  update();
+}
+
+int Label::textWidth() const {
+  return fontMetrics().horizontalAdvance(text_.isEmpty() ? QStringLiteral(" ") : text_);
+}
+
+void Label::fitWidth() { resize(std::max(laidOutWidth_, textWidth()), height()); }
+
+void Label::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    fitWidth();
+  }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(0, fontMetrics().ascent(), text_);
+}
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  setFrame(false);
+  setTextMargins(1, 1, 1, 1);
+  setAutoFillBackground(true);
+}
+
+void Edit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  drawOutline(painter, rect(), windowFrameColour(palette()));
+}
+
+Shape::Shape(QWidget* parent, Figure figure, const QColor& pen, const QColor& brush)
+    : QWidget(parent), figure_(figure), pen_(pen), brush_(brush) {}
+
+void Shape::setBrushColour(const QColor& colour) {
+  brush_ = colour;
+  update();
+}
+
+QRect Shape::figureRect() const {
+  if (figure_ == Figure::Rectangle) {
+    return rect();
+  }
+  const int diameter = std::min(width(), height());
+  return QRect((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(pen_);
+  painter.setBrush(brush_);
+  // A 1-px pen covers one pixel more than the rectangle it outlines: shrink by one so the
+  // figure covers exactly its rectangle.
+  const QRect outline = figureRect().adjusted(0, 0, -1, -1);
+  if (figure_ == Figure::Rectangle) {
+    painter.drawRect(outline);
+  } else {
+    painter.drawEllipse(outline);
+  }
+}
+
+Image::Image(QWidget* parent, Sizing sizing) : QWidget(parent), sizing_(sizing) {}
+
+void Image::setPicture(const QImage& picture) {
+  picture_ = picture;
+  if (sizing_ == Sizing::TakePictureSize && !picture_.isNull()) {
+    resize(picture_.size());
+  }
+  update();
+}
+
+void Image::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+}
+
+FixedHeightScrollBar::FixedHeightScrollBar(QWidget* parent, int height)
+    : QScrollBar(Qt::Horizontal, parent), height_(height) {}
+
+QSize FixedHeightScrollBar::sizeHint() const {
+  return QSize(QScrollBar::sizeHint().width(), height_);
+}
+
+}  // namespace ui

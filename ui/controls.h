@@ -1,0 +1,152 @@
+#pragma once
+// The small control classes the window is built from, each drawn exactly as the layout
+// needs it: panels with bevels, group boxes with a flat frame, opaque one-line labels,
+// flat edit fields, figures and unscaled pictures. Colours are plain RGB; the system
+// colours (button highlight and shadow, window frame) come from the widget's palette.
+
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidget>
+#include <cstdint>
+
+namespace ui {
+
+// A colour value packed as 0x00BBGGRR (red in the low byte), as the calculator hands it over.
+QColor fromPackedBgr(std::uint32_t packed);
+
+// A filled rectangle with up to two bevels: the outer one along the edge, the inner one
+// inside it. A raised bevel is light on the top and left edges, dark on the bottom and right.
+class Panel : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Bevel { None, Raised };
+  Panel(QWidget* parent, const QColor& colour, Bevel outer, Bevel inner, int bevelWidth);
+
+  QColor colour() const { return colour_; }
+  Bevel outerBevel() const { return outer_; }
+  Bevel innerBevel() const { return inner_; }
+  int bevelWidth() const { return bevelWidth_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+  Bevel outer_;
+  Bevel inner_;
+  int bevelWidth_;
+};
+
+// A filled rectangle with a flat 1-px frame in the window-frame colour that runs round the
+// box from frameTop() below its top edge down to its bottom edge.
+class GroupBox : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kFrameTop = 9;  // [px] half the caption font's line height, less one
+  GroupBox(QWidget* parent, const QColor& colour);
+
+  QColor colour() const { return colour_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+};
+
+// One line of text at the top-left corner, on an opaque background that fills the whole
+// rectangle. The label widens to the right when its text needs more room than the laid-out
+// width, and shrinks back no further than that width.
+class Label : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE setText)
+ public:
+  Label(QWidget* parent, const QRect& geometry, const QString& text, const QColor& background);
+
+  QString text() const { return text_; }
+  void setText(const QString& text);
+  QColor background() const { return background_; }
+  // The width the text needs; an empty text measures one blank.
+  int textWidth() const;
+  // The narrowest the label gets: its width as laid out.
+  int laidOutWidth() const { return laidOutWidth_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fitWidth();
+
+  QString text_;
+  QColor background_;
+  int laidOutWidth_;
+};
+
+// A single-line field on the window colour with a flat 1-px border in the window-frame colour.
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit Edit(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A rectangle or a circle drawn with a 1-px pen and filled with a brush. The circle's
+// diameter is the smaller side of the control, centred across the longer one.
+class Shape : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Figure { Rectangle, Circle };
+  Shape(QWidget* parent, Figure figure, const QColor& pen, const QColor& brush);
+
+  Figure figure() const { return figure_; }
+  QColor penColour() const { return pen_; }
+  QColor brushColour() const { return brush_; }
+  void setBrushColour(const QColor& colour);
+  // The square the circle is drawn in, or the whole control for a rectangle.
+  QRect figureRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Figure figure_;
+  QColor pen_;
+  QColor brush_;
+};
+
+// A picture shown unscaled at the top-left corner. With automatic sizing the control takes
+// the size of every picture it is given.
+class Image : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Sizing { Fixed, TakePictureSize };
+  Image(QWidget* parent, Sizing sizing);
+
+  const QImage& picture() const { return picture_; }
+  void setPicture(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+  Sizing sizing_;
+};
+
+// A horizontal scroll bar of a fixed thickness, whatever the style's default extent.
+class FixedHeightScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  FixedHeightScrollBar(QWidget* parent, int height);
+  QSize sizeHint() const override;
+
+ private:
+  int height_;
+};
+
+}  // namespace ui

@@ -1,0 +1,368 @@
+#include "ui/form1.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "plot/draw_curve.h"
+#include "ui/layout_fonts.h"
+#include "ui/plot_picture.h"
+
+TForm1* Form1 = nullptr;
+
+// Registers the built-in pictures of the static library; must sit outside any namespace.
+static void registerPictures() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+using ui::FontKey;
+
+// Layout colours, RGB.
+const QColor kFormGround(158, 158, 158);
+const QColor kPlotGround(77, 77, 77);
+const QColor kPurple(60, 0, 60);
+const QColor kWavelengthCaptionGround(64, 0, 64);
+const QColor kInfoGround(88, 88, 88);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+constexpr int kPlotScrollBarHeight = 17;  // [px]
+constexpr int kInfoBevelWidth = 3;        // [px]
+
+// The built-in pictures.
+const char* const kPlotBackgroundPicture = ":/assets/plot_background.png";
+const char* const kAxisCaptionPicture = ":/assets/axis_caption.png";
+const char* const kInfoSheetPicture = ":/assets/info_sheet.png";
+const char* const kIconPicture = ":/assets/icon.png";
+
+const char* const kCreditText = "Vareldo Curve team";
+
+// Temperature range and start of the spin control.
+constexpr std::int16_t kLowestTemperature = 1000;    // [K]
+constexpr std::int16_t kHighestTemperature = 30000;  // [K]
+constexpr std::int16_t kStartTemperature = 5800;     // [K]
+constexpr int kStartStep = 100;                      // [K]
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name, const QRect& geometry) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+// The colour a child's opaque background takes by default: that of its parent.
+QColor groundOf(const QWidget* parent) {
+  if (const auto* panel = qobject_cast<const ui::Panel*>(parent)) {
+    return panel->colour();
+  }
+  if (const auto* box = qobject_cast<const ui::GroupBox*>(parent)) {
+    return box->colour();
+  }
+  return parent->palette().color(QPalette::Window);
+}
+
+ui::Panel* makePanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
+                     ui::Panel::Bevel outer = ui::Panel::Bevel::Raised,
+                     ui::Panel::Bevel inner = ui::Panel::Bevel::None, int bevelWidth = 1) {
+  return named(new ui::Panel(parent, colour, outer, inner, bevelWidth), name, geometry);
+}
+
+ui::GroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geometry) {
+  return named(new ui::GroupBox(parent, kPlotGround), name, geometry);
+}
+
+ui::Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                     FontKey font, const QColor& background = QColor()) {
+  auto* label =
+      new ui::Label(parent, geometry, text, background.isValid() ? background : groundOf(parent));
+  label->setObjectName(QString::fromLatin1(name));
+  ui::applyFont(label, font, QPalette::WindowText);
+  return label;
+}
+
+ui::Edit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, FontKey font,
+                   bool readOnly) {
+  auto* edit = named(new ui::Edit(parent), name, geometry);
+  ui::applyFont(edit, font, QPalette::Text);
+  edit->setReadOnly(readOnly);
+  return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& text) {
+  auto* button = named(new QPushButton(text, parent), name, geometry);
+  button->setAutoDefault(false);
+  ui::applyFont(button, FontKey::F, QPalette::ButtonText);
+  return button;
+}
+
+QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QRect& geometry,
+                              const QString& text, bool checked) {
+  auto* button = named(new QRadioButton(text, parent), name, geometry);
+  ui::applyFont(button, FontKey::A, QPalette::WindowText);
+  button->setChecked(checked);
+  return button;
+}
+
+ui::Shape* makeShape(QWidget* parent, const char* name, const QRect& geometry,
+                     ui::Shape::Figure figure, const QColor& pen, const QColor& brush) {
+  return named(new ui::Shape(parent, figure, pen, brush), name, geometry);
+}
+
+ui::Image* makeImage(QWidget* parent, const char* name, const QRect& geometry,
+                     ui::Image::Sizing sizing = ui::Image::Sizing::Fixed) {
+  return named(new ui::Image(parent, sizing), name, geometry);
+}
+
+ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
+  return makeShape(parent, name, QRect(58, top, 12, 2), ui::Shape::Figure::Rectangle, kWhite,
+                   kBlack);
+}
+
+// A radio button takes the Tab key only while it is the checked one of its group.
+void keepCheckedRadioButtonsAsTabStops(std::initializer_list<QRadioButton*> buttons) {
+  for (QRadioButton* button : buttons) {
+    const auto fit = [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    fit(button->isChecked());
+    QObject::connect(button, &QAbstractButton::toggled, button, fit);
+  }
+}
+
+QImage loadPicture(const char* path) {
+  registerPictures();
+  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
+      Background(plotPicture_) {
+  Form1 = this;
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("VARELDO CURVE"));
+  ui::installFontSubstitutes();
+  setFont(ui::defaultWindowFont());
+
+  createFormScroller();
+  createPlotPanel();
+  createResultGroup();
+  createInputGroup();
+  createPlotScrollBox();
+  createInfoPanel();
+  setKeyboardOrder();
+  loadPictures();
+
+  move(kNormalBounds.topLeft());
+  resize(kNormalBounds.size());
+  setWindowState(Qt::WindowMaximized);
+  UpDown1->setFocus();
+
+  calc::InitCalculator(calculator_, *this);
+  calc::Recalculate(calculator_, *this);
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) {
+    Form1 = nullptr;
+  }
+}
+
+void TForm1::createFormScroller() {
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, kFormGround);
+  setPalette(ground);
+  setAutoFillBackground(true);
+
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("FormScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroller_->viewport()->setAutoFillBackground(false);
+
+  client_ = new QWidget;
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  client_->setFixedSize(kClientSize);
+  scroller_->setWidget(client_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroller_);
+}
+
+void TForm1::createPlotPanel() {
+  Panel1 =
+      makePanel(client_, "Panel1", QRect(0, 0, 1049, 529), kPlotGround, ui::Panel::Bevel::None);
+  Shape4 = makeTickMark(Panel1, "Shape4", 270);
+  Shape2 = makeTickMark(Panel1, "Shape2", 460);
+  Shape3 = makeTickMark(Panel1, "Shape3", 30);
+  Label1 = makeLabel(Panel1, "Label1", QRect(2, 22, 5, 16), QString(), FontKey::H);
+  Label2 = makeLabel(Panel1, "Label2", QRect(2, 262, 5, 16), QString(), FontKey::H);
+  Label3 = makeLabel(Panel1, "Label3", QRect(44, 452, 8, 16), QStringLiteral("0"), FontKey::H);
+  Image2 = makeImage(Panel1, "Image2", QRect(24, 72, 35, 165));
+  Button5 = makeButton(Panel1, "Button5", QRect(960, 440, 69, 25), QStringLiteral("Info"));
+  Button2 = makeButton(Panel1, "Button2", QRect(960, 480, 69, 25), QStringLiteral("END"));
+}
+
+void TForm1::createResultGroup() {
+  GroupBox2 = makeGroupBox(client_, "GroupBox2", QRect(576, 528, 473, 185));
+
+  Panel5 = makePanel(GroupBox2, "Panel5", QRect(8, 28, 291, 51), kPurple);
+  Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), QStringLiteral("wavelength"),
+                     FontKey::A, kWavelengthCaptionGround);
+  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), QStringLiteral("of the maximum"),
+                      FontKey::A);
+  Label11 = makeLabel(Panel5, "Label11", QRect(202, 14, 25, 20), QStringLiteral("nm"), FontKey::D);
+  Edit2 = makeEdit(Panel5, "Edit2", QRect(128, 14, 65, 22), FontKey::B, true);
+
+  Panel7 = makePanel(GroupBox2, "Panel7", QRect(8, 88, 291, 84), kPurple);
+  Label14 = makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16),
+                      QStringLiteral("total radiated power"), FontKey::A);
+  Label16 =
+      makeLabel(Panel7, "Label16", QRect(236, 14, 49, 16), QStringLiteral("MW/m²"), FontKey::A);
+  Label13 = makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16),
+                      QStringLiteral("in the visible part "), FontKey::A);
+  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), QStringLiteral("of the spectrum"),
+                      FontKey::A);
+  Edit3 = makeEdit(Panel7, "Edit3", QRect(160, 12, 65, 22), FontKey::B, true);
+  Edit4 = makeEdit(Panel7, "Edit4", QRect(160, 50, 57, 22), FontKey::B, false);
+
+  Panel8 = makePanel(GroupBox2, "Panel8", QRect(308, 28, 151, 144), kPurple);
+  Label12 = makeLabel(Panel8, "Label12", QRect(31, 5, 98, 16), QStringLiteral("overall color"),
+                      FontKey::A);
+  Shape8 = makeShape(Panel8, "Shape8", QRect(24, 29, 105, 97), ui::Shape::Figure::Circle, kBlack,
+                     kWhite);
+}
+
+void TForm1::createInputGroup() {
+  GroupBox1 = makeGroupBox(client_, "GroupBox1", QRect(0, 528, 577, 185));
+
+  Panel3 = makePanel(GroupBox1, "Panel3", QRect(8, 28, 249, 144), kPurple);
+  Label6 =
+      makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), QStringLiteral("temperature"), FontKey::A);
+  Label7 = makeLabel(Panel3, "Label7", QRect(216, 28, 14, 24), QStringLiteral("K"), FontKey::E);
+  Label5 =
+      makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"), FontKey::A);
+  UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
+  UpDown1->setRange(kLowestTemperature, kHighestTemperature);
+  UpDown1->setIncrement(kStartStep);
+  UpDown1->setPosition(kStartTemperature);
+  RadioButton1 = makeRadioButton(Panel3, "RadioButton1", QRect(116, 84, 65, 17),
+                                 QStringLiteral("10 K"), false);
+  RadioButton2 = makeRadioButton(Panel3, "RadioButton2", QRect(116, 100, 73, 17),
+                                 QStringLiteral(" 100 K"), true);
+  Edit1 = makeEdit(Panel3, "Edit1", QRect(152, 25, 57, 26), FontKey::C, true);
+  RadioButton5 = makeRadioButton(Panel3, "RadioButton5", QRect(116, 120, 113, 17),
+                                 QStringLiteral("1000 K"), false);
+
+  Panel2 = makePanel(GroupBox1, "Panel2", QRect(264, 28, 129, 144), kPurple);
+  Label4 =
+      makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"), FontKey::A);
+  Label8 =
+      makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"), FontKey::A);
+  RadioButton3 =
+      makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17), QStringLiteral("on"), true);
+  RadioButton4 =
+      makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17), QStringLiteral("off"), false);
+
+  Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
+  Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), QStringLiteral("Sun"));
+  Button3 =
+      makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), QStringLiteral("Proxima Centauri"));
+  Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), QStringLiteral("Regulus"));
+  Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), QStringLiteral("Light Bulb"));
+}
+
+void TForm1::createPlotScrollBox() {
+  ScrollBox1 = named(new QScrollArea(client_), "ScrollBox1", QRect(70, 8, 870, 505));
+  ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  ScrollBox1->setFocusPolicy(Qt::NoFocus);
+  ScrollBox1->setHorizontalScrollBar(new ui::FixedHeightScrollBar(nullptr, kPlotScrollBarHeight));
+  Image1 = makeImage(nullptr, "Image1", QRect(0, 0, 2250, 484), ui::Image::Sizing::TakePictureSize);
+  ScrollBox1->setWidget(Image1);
+  ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
+  ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);
+}
+
+void TForm1::createInfoPanel() {
+  Panel6 = makePanel(client_, "Panel6", QRect(0, 0, 1049, 713), kInfoGround, ui::Panel::Bevel::None,
+                     ui::Panel::Bevel::Raised, kInfoBevelWidth);
+  Panel6->hide();
+  Image4 = makeImage(Panel6, "Image4", QRect(120, 24, 788, 614));
+  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), QString::fromLatin1(kCreditText),
+                      FontKey::G);
+  Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), QStringLiteral("close"));
+}
+
+// Tab visits the window's areas in the order scroll box, input group, result group,
+// information panel, plot panel, and each area's controls in their own order. Controls that
+// are not tab stops (unchecked radio buttons, hidden ones) are passed over by Qt.
+void TForm1::setKeyboardOrder() {
+  keepCheckedRadioButtonsAsTabStops(
+      {RadioButton1, RadioButton2, RadioButton5, RadioButton3, RadioButton4});
+  const std::initializer_list<QWidget*> order{RadioButton1, RadioButton2, Edit1,   RadioButton5,
+                                              RadioButton3, RadioButton4, Button1, Button3,
+                                              Button4,      Button7,      Edit2,   Edit3,
+                                              Edit4,        Button6,      Button5, Button2};
+  QWidget* previous = nullptr;
+  for (QWidget* widget : order) {
+    if (previous) {
+      setTabOrder(previous, widget);
+    }
+    previous = widget;
+  }
+}
+
+void TForm1::loadPictures() {
+  Image1->setPicture(ui::viewOf(plotPicture_));
+  Image2->setPicture(loadPicture(kAxisCaptionPicture));
+  Image4->setPicture(loadPicture(kInfoSheetPicture));
+  setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
+}
+
+std::int16_t TForm1::spinPosition() { return UpDown1->position(); }
+
+bool TForm1::automaticScalingChosen() { return RadioButton3->isChecked(); }
+
+std::string TForm1::decimalSeparator() { return "."; }
+
+void TForm1::setOverallColor(std::uint32_t colour) {
+  Shape8->setBrushColour(ui::fromPackedBgr(colour));
+}
+
+void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  switch (field) {
+    case calc::DisplayText::Edit1:
+      Edit1->setText(shown);
+      break;
+    case calc::DisplayText::Edit2:
+      Edit2->setText(shown);
+      break;
+    case calc::DisplayText::Edit3:
+      Edit3->setText(shown);
+      break;
+    case calc::DisplayText::Edit4:
+      Edit4->setText(shown);
+      break;
+    case calc::DisplayText::Label1:
+      Label1->setText(shown);
+      break;
+    case calc::DisplayText::Label2:
+      Label2->setText(shown);
+      break;
+  }
+}
+
+void TForm1::drawCurve(const calc::CurvePointTable& points) {
+  plot::DrawCurve(plotPicture_, Background, points);
+  Image1->update();
+}
+
+// Nothing waits at construction time, the only moment the cycle runs so far.
+void TForm1::processPendingEvents() {}

@@ -1,0 +1,127 @@
+#pragma once
+// The program's one window. Every control is a public member named as the layout names it
+// (and carries that name as its objectName), so that the handlers and the recalculation
+// reach it directly. Controls sit at fixed pixel positions in a client area of
+// 1049 × 713; while the window is smaller than that, the window scrolls it.
+//
+// The window is the calculator's port: the cycle reads the spin control and the scaling
+// switch through it and writes the texts and the circle colour. Its construction ends with
+// one cycle, so the window first shows the results for the laid-out temperature. The plot
+// picture is the plotter's bitmap, redrawn from an untouched copy of the built-in picture
+// and shown in place by Image1.
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSize>
+#include <QWidget>
+
+#include "calc/calculator.h"
+#include "plot/bitmap.h"
+#include "ui/controls.h"
+#include "ui/up_down.h"
+
+class TForm1 : public QWidget, public calc::CalculatorPort {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kClientSize{1049, 713};              // [px] the controls' area
+  static constexpr QRect kNormalBounds{11, 287, 1155, 1398};  // [px] restored window
+  static constexpr int kPlotScrollStep = 8;                   // [px] per scroll-arrow click
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // calc::CalculatorPort
+  std::int16_t spinPosition() override;
+  bool automaticScalingChosen() override;
+  std::string decimalSeparator() override;
+  void setOverallColor(std::uint32_t colour) override;
+  void setDisplayText(calc::DisplayText field, const std::string& text) override;
+  void drawCurve(const calc::CurvePointTable& points) override;
+  void processPendingEvents() override;
+
+  // The widget that holds the controls; positions are relative to it.
+  QWidget* clientArea() const { return client_; }
+  // The window's own scrolling, active while the window is smaller than the client area.
+  QScrollArea* formScroller() const { return scroller_; }
+
+  // The plot area.
+  ui::Panel* Panel1 = nullptr;
+  ui::Shape* Shape4 = nullptr;
+  ui::Shape* Shape2 = nullptr;
+  ui::Shape* Shape3 = nullptr;
+  ui::Label* Label1 = nullptr;
+  ui::Label* Label2 = nullptr;
+  ui::Label* Label3 = nullptr;
+  ui::Image* Image2 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  ui::Image* Image1 = nullptr;
+
+  // The result group.
+  ui::GroupBox* GroupBox2 = nullptr;
+  ui::Panel* Panel5 = nullptr;
+  ui::Label* Label9 = nullptr;
+  ui::Label* Label10 = nullptr;
+  ui::Label* Label11 = nullptr;
+  ui::Edit* Edit2 = nullptr;
+  ui::Panel* Panel7 = nullptr;
+  ui::Label* Label14 = nullptr;
+  ui::Label* Label16 = nullptr;
+  ui::Label* Label13 = nullptr;
+  ui::Label* Label17 = nullptr;
+  ui::Edit* Edit3 = nullptr;
+  ui::Edit* Edit4 = nullptr;
+  ui::Panel* Panel8 = nullptr;
+  ui::Label* Label12 = nullptr;
+  ui::Shape* Shape8 = nullptr;
+
+  // The input group.
+  ui::GroupBox* GroupBox1 = nullptr;
+  ui::Panel* Panel3 = nullptr;
+  ui::Label* Label6 = nullptr;
+  ui::Label* Label7 = nullptr;
+  ui::Label* Label5 = nullptr;
+  ui::UpDown* UpDown1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  ui::Edit* Edit1 = nullptr;
+  QRadioButton* RadioButton5 = nullptr;
+  ui::Panel* Panel2 = nullptr;
+  ui::Label* Label4 = nullptr;
+  ui::Label* Label8 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QRadioButton* RadioButton4 = nullptr;
+  ui::Panel* Panel4 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button7 = nullptr;
+
+  // The information panel.
+  ui::Panel* Panel6 = nullptr;
+  ui::Image* Image4 = nullptr;
+  ui::Label* Label15 = nullptr;
+  QPushButton* Button6 = nullptr;
+
+ private:
+  void createFormScroller();
+  void createPlotPanel();
+  void createResultGroup();
+  void createInputGroup();
+  void createPlotScrollBox();
+  void createInfoPanel();
+  void setKeyboardOrder();
+  void loadPictures();
+
+  QScrollArea* scroller_ = nullptr;
+  QWidget* client_ = nullptr;
+  calc::CalculatorState calculator_;
+  plot::Bitmap plotPicture_;  // what Image1 shows
+  plot::Bitmap Background;    // the built-in plot picture, never drawn on
+};
+
+// The window, valid from the start of its construction until it is destroyed.
+extern TForm1* Form1;
