@@ -1,11 +1,13 @@
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QVBoxLayout>
 #include <initializer_list>
 
 #include "plot/draw_curve.h"
+#include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
 #include "ui/plot_picture.h"
 
@@ -141,7 +143,8 @@ QImage loadPicture(const char* path) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
-      Background(plotPicture_) {
+      Background(plotPicture_.width(), plotPicture_.height()),
+      separator_(decimalSeparatorOf(QLocale())) {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
@@ -162,8 +165,8 @@ TForm1::TForm1(QWidget* parent)
   setWindowState(Qt::WindowMaximized);
   UpDown1->setFocus();
 
-  calc::InitCalculator(calculator_, *this);
-  calc::Recalculate(calculator_, *this);
+  bindHandlers();
+  runFormCreate();
 }
 
 TForm1::~TForm1() {
@@ -329,7 +332,7 @@ std::int16_t TForm1::spinPosition() { return UpDown1->position(); }
 
 bool TForm1::automaticScalingChosen() { return RadioButton3->isChecked(); }
 
-std::string TForm1::decimalSeparator() { return "."; }
+std::string TForm1::decimalSeparator() { return separator_; }
 
 void TForm1::setOverallColor(std::uint32_t colour) {
   Shape8->setBrushColour(ui::fromPackedBgr(colour));
@@ -364,5 +367,4 @@ void TForm1::drawCurve(const calc::CurvePointTable& points) {
   Image1->update();
 }
 
-// Nothing waits at construction time, the only moment the cycle runs so far.
-void TForm1::processPendingEvents() {}
+void TForm1::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -6,9 +6,13 @@
 //
 // The window is the calculator's port: the cycle reads the spin control and the scaling
 // switch through it and writes the texts and the circle colour. Its construction ends with
-// one cycle, so the window first shows the results for the laid-out temperature. The plot
-// picture is the plotter's bitmap, redrawn from an untouched copy of the built-in picture
-// and shown in place by Image1.
+// FormCreate, which takes the untouched copy of the plot picture, sets up the calculator
+// and runs the first cycle, so the window first shows the results for the laid-out
+// temperature. The plot picture is the plotter's bitmap, shown in place by Image1.
+//
+// The handlers are bound only after the layout is built, so none runs while it loads. Each
+// runs on the GUI thread to its end; the event pump of a general recalculation is the one
+// place where another handler can run inside it, on the same calculator state.
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +44,23 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void setDisplayText(calc::DisplayText field, const std::string& text) override;
   void drawCurve(const calc::CurvePointTable& points) override;
   void processPendingEvents() override;
+
+  // Event handlers, one per bound event.
+  void FormCreate();
+  void FormActivate();
+  void UpDown1Click(ui::UpDown::Button button);
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton5Click();
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void Button1Click();
+  void Button3Click();
+  void Button4Click();
+  void Button7Click();
+  void Button5Click();
+  void Button6Click();
+  void Button2Click();
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -106,6 +127,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   ui::Label* Label15 = nullptr;
   QPushButton* Button6 = nullptr;
 
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
   void createFormScroller();
   void createPlotPanel();
@@ -115,12 +140,17 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createInfoPanel();
   void setKeyboardOrder();
   void loadPictures();
+  void bindHandlers();
+  void runFormCreate();
+  void Recalculate();
 
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
   plot::Bitmap plotPicture_;  // what Image1 shows
   plot::Bitmap Background;    // the built-in plot picture, never drawn on
+  std::string separator_;     // the user's decimal separator, UTF-8
+  bool activated_ = false;    // FormActivate has run
 };
 
 // The window, valid from the start of its construction until it is destroyed.

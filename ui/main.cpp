@@ -1,12 +1,12 @@
-// Starts the program: the application object, the one window, the event loop.
+// Starts the program: the application object, the one window, the event loop. The program
+// takes no command line and ends with code 0 when its window closes.
 
-#include <QApplication>
-
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   TForm1 window;
   window.show();
-  return QApplication::exec();
+  return Application::exec();
 }

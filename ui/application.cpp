@@ -1,0 +1,43 @@
+#include "ui/application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+constexpr const char* kTitle = "Vareldo Curve";
+
+void showErrorBox(const QString& message) {
+  QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                        message);
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), reporter_(showErrorBox) {
+  setApplicationName("vareldo-curve");
+  setApplicationDisplayName(kTitle);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    reportError(QString::fromUtf8(error.what()));
+  } catch (...) {
+    reportError(QStringLiteral("An unexpected error interrupted the last action."));
+  }
+  return false;
+}
+
+void Application::setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+void Application::reportError(const QString& message) {
+  auto* application = dynamic_cast<Application*>(QCoreApplication::instance());
+  if (application != nullptr && application->reporter_) {
+    application->reporter_(message);
+  } else {
+    showErrorBox(message);
+  }
+}

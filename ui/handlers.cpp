@@ -1,0 +1,161 @@
+// The window's event handlers and their bindings. Handlers keep no state: they set a
+// control or the scaling mode and, where the temperature or the scaling changes, hand over
+// to a recalculation.
+
+#include <QEvent>
+#include <QLocale>
+#include <exception>
+
+#include "calc/calculator.h"
+#include "ui/application.h"
+#include "ui/decimal_separator.h"
+#include "ui/form1.h"
+
+namespace {
+
+constexpr int kSmallStep = 10;    // [K]
+constexpr int kMediumStep = 100;  // [K]
+constexpr int kLargeStep = 1000;  // [K]
+constexpr int kSun = 5800;        // [K]
+constexpr int kProxima = 3040;    // [K]
+constexpr int kRegulus = 13000;   // [K]
+constexpr int kLightBulb = 2500;  // [K]
+
+// Runs a handler to its end; an error escaping it is shown in the error box and the event
+// loop goes on. Outputs the handler had not yet written keep their values.
+template <typename Handler>
+void runHandler(Handler handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    Application::reportError(QString::fromUtf8(error.what()));
+  }
+}
+
+template <typename Sender, typename Signal>
+void bind(Sender* sender, Signal signal, TForm1* form, void (TForm1::*handler)()) {
+  QObject::connect(sender, signal, form,
+                   [form, handler] { runHandler([&] { (form->*handler)(); }); });
+}
+
+// Runs `handler` when `button` becomes checked, by mouse or keyboard; a click on the button
+// that is already checked, and the unchecking of the other buttons, run nothing.
+void bindChecked(QRadioButton* button, TForm1* form, void (TForm1::*handler)()) {
+  QObject::connect(button, &QAbstractButton::toggled, form, [form, handler](bool checked) {
+    if (checked) {
+      runHandler([&] { (form->*handler)(); });
+    }
+  });
+}
+
+}  // namespace
+
+void TForm1::bindHandlers() {
+  connect(UpDown1, &ui::UpDown::clicked, this,
+          [this](ui::UpDown::Button button) { runHandler([&] { UpDown1Click(button); }); });
+  bindChecked(RadioButton1, this, &TForm1::RadioButton1Click);
+  bindChecked(RadioButton2, this, &TForm1::RadioButton2Click);
+  bindChecked(RadioButton5, this, &TForm1::RadioButton5Click);
+  bindChecked(RadioButton3, this, &TForm1::RadioButton3Click);
+  bindChecked(RadioButton4, this, &TForm1::RadioButton4Click);
+  bind(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  bind(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  bind(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  bind(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+  bind(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  bind(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+// An error in the start-up sequence is reported like one in any handler, and the window
+// is still created and shown.
+void TForm1::runFormCreate() {
+  runHandler([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate() {
+  Background.draw(plotPicture_);
+  calc::InitCalculator(calculator_, *this);
+  Recalculate();
+}
+
+void TForm1::FormActivate() { Button1->setFocus(); }
+
+void TForm1::Recalculate() { calc::Recalculate(calculator_, *this); }
+
+void TForm1::UpDown1Click(ui::UpDown::Button) { calc::RecalculateArrowStep(calculator_, *this); }
+
+void TForm1::RadioButton1Click() {
+  if (RadioButton1->isChecked()) {
+    UpDown1->setIncrement(kSmallStep);
+  }
+}
+
+void TForm1::RadioButton2Click() {
+  if (RadioButton2->isChecked()) {
+    UpDown1->setIncrement(kMediumStep);
+  }
+}
+
+void TForm1::RadioButton5Click() {
+  if (RadioButton5->isChecked()) {
+    UpDown1->setIncrement(kLargeStep);
+  }
+}
+
+// Both scaling handlers read the "on" button: it decides the mode either way.
+void TForm1::RadioButton3Click() {
+  calculator_.AutoScale = RadioButton3->isChecked();
+  Recalculate();
+}
+
+void TForm1::RadioButton4Click() {
+  calculator_.AutoScale = RadioButton3->isChecked();
+  Recalculate();
+}
+
+void TForm1::Button1Click() {
+  UpDown1->setPosition(kSun);
+  Recalculate();
+}
+
+void TForm1::Button3Click() {
+  UpDown1->setPosition(kProxima);
+  Recalculate();
+}
+
+void TForm1::Button4Click() {
+  UpDown1->setPosition(kRegulus);
+  Recalculate();
+}
+
+void TForm1::Button7Click() {
+  UpDown1->setPosition(kLightBulb);
+  Recalculate();
+}
+
+void TForm1::Button5Click() { Panel6->show(); }
+
+void TForm1::Button6Click() { Panel6->hide(); }
+
+// Closing the main window ends the event loop once the running handler has returned.
+void TForm1::Button2Click() { close(); }
+
+// The first activation of the shown window moves the focus to "Sun"; later activations
+// leave the focus where the user had it.
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+  return handled;
+}
+
+// A change of the user's regional settings takes effect at the next recalculation.
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    separator_ = decimalSeparatorOf(QLocale());
+  }
+  QWidget::changeEvent(event);
+}
