@@ -5,19 +5,19 @@
 
 namespace {
 
+// The caption of error boxes. Not set as the application's display name: the platform
+// would append that to the window's caption.
 constexpr const char* kTitle = "Vareldo Curve";
 
 void showErrorBox(const QString& message) {
-  QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                        message);
+  QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle), message);
 }
 
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), reporter_(showErrorBox) {
-  setApplicationName("vareldo-curve");
-  setApplicationDisplayName(kTitle);
+  setApplicationName(QStringLiteral("vareldo-curve"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
