@@ -158,6 +158,7 @@ TForm1::TForm1(QWidget* parent)
   createPlotScrollBox();
   createInfoPanel();
   setKeyboardOrder();
+  describeControls();
   loadPictures();
 
   move(kNormalBounds.topLeft());
@@ -321,6 +322,47 @@ void TForm1::setKeyboardOrder() {
   }
 }
 
+// Names and descriptions for screen readers: every control that takes the focus or shows
+// a result says what it is and, for the results, in which unit.
+void TForm1::describeControls() {
+  struct Description {
+    QWidget* widget;
+    const char* name;
+    const char* description;
+  };
+  const Description descriptions[] = {
+      {UpDown1, "Temperature", "Up and down arrows change the temperature by the step size"},
+      {Edit1, "Temperature", "Temperature in kelvin"},
+      {RadioButton1, "Step size 10 K", ""},
+      {RadioButton2, "Step size 100 K", ""},
+      {RadioButton5, "Step size 1000 K", ""},
+      {RadioButton3, "Automatic scaling on", "Every curve's maximum reaches the top of the axis"},
+      {RadioButton4, "Automatic scaling off", "All curves share the scale of the 5800 K curve"},
+      {Button1, "Sun, 5800 K", ""},
+      {Button3, "Proxima Centauri, 3040 K", ""},
+      {Button4, "Regulus, 13000 K", ""},
+      {Button7, "Light bulb, 2500 K", ""},
+      {Edit2, "Wavelength of the maximum", "Wavelength of the maximum in nanometres"},
+      {Edit3, "Total radiated power", "Total radiated power in megawatts per square metre"},
+      {Edit4, "Visible share",
+       "Share of the total power radiated between 380 nm and 750 nm, in percent"},
+      {Label1, "Top value of the vertical axis",
+       "Spectral exitance at the top tick, in units of the maximum at 5800 K"},
+      {Label2, "Middle value of the vertical axis",
+       "Spectral exitance at the middle tick, in units of the maximum at 5800 K"},
+      {Shape8, "Overall colour", ""},
+      {Image1, "Spectral exitance curve",
+       "The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it"},
+      {Button5, "Information", "Shows a page on the physics behind the curve"},
+      {Button6, "Close the information", ""},
+      {Button2, "End the program", ""},
+  };
+  for (const Description& d : descriptions) {
+    d.widget->setAccessibleName(QString::fromUtf8(d.name));
+    d.widget->setAccessibleDescription(QString::fromUtf8(d.description));
+  }
+}
+
 void TForm1::loadPictures() {
   Image1->setPicture(ui::viewOf(plotPicture_));
   Image2->setPicture(loadPicture(kAxisCaptionPicture));
@@ -335,7 +377,13 @@ bool TForm1::automaticScalingChosen() { return RadioButton3->isChecked(); }
 std::string TForm1::decimalSeparator() { return separator_; }
 
 void TForm1::setOverallColor(std::uint32_t colour) {
-  Shape8->setBrushColour(ui::fromPackedBgr(colour));
+  const QColor shown = ui::fromPackedBgr(colour);
+  Shape8->setBrushColour(shown);
+  Shape8->setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3 (%4)")
+                                       .arg(shown.red())
+                                       .arg(shown.green())
+                                       .arg(shown.blue())
+                                       .arg(shown.name(QColor::HexRgb).toUpper()));
 }
 
 void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {

@@ -139,6 +139,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createPlotScrollBox();
   void createInfoPanel();
   void setKeyboardOrder();
+  void describeControls();
   void loadPictures();
   void bindHandlers();
   void runFormCreate();
