@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "test_support/case_name.h"
 #include "char_picture.h"
+#include "test_support/case_name.h"
 
 namespace plot {
 namespace {

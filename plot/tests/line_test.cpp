@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "test_support/case_name.h"
 #include "char_picture.h"
 #include "plot/canvas.h"
+#include "test_support/case_name.h"
 
 namespace plot {
 namespace {

@@ -13,18 +13,18 @@
 namespace plotbg {
 
 struct Rgb {
-    std::uint8_t r;
-    std::uint8_t g;
-    std::uint8_t b;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
+  std::uint8_t r;
+  std::uint8_t g;
+  std::uint8_t b;
+  friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
 // A closed pixel rectangle: columns left..right, rows top..bottom.
 struct PixelBox {
-    int left;
-    int right;
-    int top;
-    int bottom;
+  int left;
+  int right;
+  int top;
+  int bottom;
 };
 
 inline constexpr int pictureWidth = 2250;  // [px]
@@ -34,22 +34,21 @@ inline constexpr Rgb fillBoundaryColour{255, 255, 0};  // the plotter's fill sto
 
 // Field and spectrum band.
 inline constexpr Rgb fieldColour{1, 0, 1};
-inline constexpr int bandFirstColumn = 144;      // [px] 320 nm
-inline constexpr int bandLastColumn = 336;       // [px] 747 nm
-inline constexpr int bandUniformFirstRow = 15;   // [px] first row of the band's plain colour
-inline constexpr int bandUniformLastRow = 394;   // [px] last row of the band's plain colour
-inline constexpr int bandLastRow = 447;          // [px]
-inline constexpr int bandFadeLevels = 8;         // [levels] darkening at the band's top and bottom ends
+inline constexpr int bandFirstColumn = 144;     // [px] 320 nm
+inline constexpr int bandLastColumn = 336;      // [px] 747 nm
+inline constexpr int bandUniformFirstRow = 15;  // [px] first row of the band's plain colour
+inline constexpr int bandUniformLastRow = 394;  // [px] last row of the band's plain colour
+inline constexpr int bandLastRow = 447;         // [px]
+inline constexpr int bandFadeLevels = 8;  // [levels] darkening at the band's top and bottom ends
 
 // Band colour every six columns from column 144; linear interpolation gives the columns between.
 inline constexpr int spectrumStep = 6;  // [px]
 inline constexpr std::array<Rgb, 33> spectrumTable{{
-    {0, 0, 41},     {3, 0, 79},     {0, 0, 104},    {2, 0, 140},    {0, 0, 164},
-    {1, 4, 196},    {1, 45, 223},   {1, 65, 244},   {0, 92, 252},   {0, 124, 244},
-    {4, 153, 236},  {1, 184, 213},  {41, 213, 182}, {60, 234, 153}, {85, 247, 121},
-    {119, 246, 88}, {147, 237, 70}, {179, 217, 46}, {208, 189, 5},  {231, 161, 7},
-    {246, 128, 0},  {253, 97, 5},   {242, 71, 1},   {227, 49, 0},   {210, 24, 10},
-    {176, 0, 3},    {143, 0, 2},    {112, 1, 1},    {95, 0, 1},     {70, 0, 1},
+    {0, 0, 41},     {3, 0, 79},     {0, 0, 104},    {2, 0, 140},    {0, 0, 164},    {1, 4, 196},
+    {1, 45, 223},   {1, 65, 244},   {0, 92, 252},   {0, 124, 244},  {4, 153, 236},  {1, 184, 213},
+    {41, 213, 182}, {60, 234, 153}, {85, 247, 121}, {119, 246, 88}, {147, 237, 70}, {179, 217, 46},
+    {208, 189, 5},  {231, 161, 7},  {246, 128, 0},  {253, 97, 5},   {242, 71, 1},   {227, 49, 0},
+    {210, 24, 10},  {176, 0, 3},    {143, 0, 2},    {112, 1, 1},    {95, 0, 1},     {70, 0, 1},
     {53, 0, 3},     {41, 0, 2},     {2, 0, 0},
 }};
 static_assert(bandFirstColumn + spectrumStep * (int(spectrumTable.size()) - 1) == bandLastColumn,
@@ -57,13 +56,14 @@ static_assert(bandFirstColumn + spectrumStep * (int(spectrumTable.size()) - 1) =
 
 // Edge rows between the field and the axis strip; the colours apply outside the band.
 inline constexpr int edgeFirstRow = 446;  // [px]
-inline constexpr std::array<Rgb, 4> edgeFieldColours{{{1, 0, 2}, {1, 0, 3}, {1, 0, 3}, {11, 9, 13}}};
-inline constexpr int washedCopyRow = 448;  // [px] darker, washed-out copy of the band
-inline constexpr int tintRow = 449;        // [px] dark tint of the band
+inline constexpr std::array<Rgb, 4> edgeFieldColours{
+    {{1, 0, 2}, {1, 0, 3}, {1, 0, 3}, {11, 9, 13}}};
+inline constexpr int washedCopyRow = 448;           // [px] darker, washed-out copy of the band
+inline constexpr int tintRow = 449;                 // [px] dark tint of the band
 inline constexpr double washedColourWeight = 0.47;  // share of the band colour kept in row 448
 inline constexpr double washedLumaWeight = 0.44;    // share of the band's luma added in row 448
-inline constexpr double tintColourWeight = 0.2;     // share of the band colour over the row-449 field
-inline constexpr int zeroLineRow = 450;             // [px]
+inline constexpr double tintColourWeight = 0.2;  // share of the band colour over the row-449 field
+inline constexpr int zeroLineRow = 450;          // [px]
 inline constexpr Rgb zeroLineColour{41, 39, 43};
 
 // Axis strip with its tick marks.
@@ -73,24 +73,23 @@ inline constexpr int tickDarkLastRow = 462;  // [px] ticks are dark in rows 451.
 inline constexpr int tickEndRow = 463;       // [px] one mid-grey row ends each tick
 inline constexpr Rgb tickDarkColour{20, 20, 20};
 inline constexpr Rgb tickEndColour{86, 86, 86};
-inline constexpr int tickPitch = 225;       // [px] one tick every 500 nm
-inline constexpr int innerTickCount = 9;    // ticks at 500 nm .. 4500 nm, two columns wide
+inline constexpr int tickPitch = 225;     // [px] one tick every 500 nm
+inline constexpr int innerTickCount = 9;  // ticks at 500 nm .. 4500 nm, two columns wide
 inline constexpr int tickCount = innerTickCount + 2;  // plus 0 nm (one column) and 5000 nm
 
 // Columns first..last of tick i: 0 nm, then 225k − 1..225k for k = 1..9, then the two last columns.
 struct ColumnSpan {
-    int first;
-    int last;
+  int first;
+  int last;
 };
-constexpr ColumnSpan tickColumns(int i)
-{
-    if (i == 0) {
-        return {0, 0};
-    }
-    if (i <= innerTickCount) {
-        return {tickPitch * i - 1, tickPitch * i};
-    }
-    return {pictureWidth - 2, pictureWidth - 1};
+constexpr ColumnSpan tickColumns(int i) {
+  if (i == 0) {
+    return {0, 0};
+  }
+  if (i <= innerTickCount) {
+    return {tickPitch * i - 1, tickPitch * i};
+  }
+  return {pictureWidth - 2, pictureWidth - 1};
 }
 
 // Texts on the strip. Each is drawn so that its ink lands inside its box.
@@ -100,14 +99,14 @@ inline constexpr Rgb captionColour{0, 0, 0};   // the crisp axis caption
 // Typefaces: the caption crisp (no anti-aliasing, two-pixel strokes), the numbers
 // anti-aliased with 13-pixel digits about ten pixels apart. Both faces ship with Debian.
 struct TextStyle {
-    const char* family;
-    int pixelSize;  // [px]
-    bool antialiased;
+  const char* family;
+  int pixelSize;  // [px]
+  bool antialiased;
 };
 inline constexpr TextStyle captionStyle{"DejaVu Sans", 20, false};
 inline constexpr TextStyle numberStyle{"Liberation Sans", 19, true};
-inline constexpr int widestStretch = 100;   // [%] a text is narrowed only as far as its box needs
-inline constexpr int narrowestStretch = 80; // [%]
+inline constexpr int widestStretch = 100;    // [%] a text is narrowed only as far as its box needs
+inline constexpr int narrowestStretch = 80;  // [%]
 
 inline constexpr const char* captionText = "Wavelength";
 inline constexpr const char* zeroLabelText = "0";
@@ -129,7 +128,7 @@ inline constexpr std::array<PixelBox, innerTickCount> tickLabelBoxes{{
     {1780, 1853, 465, 478},
     {2005, 2078, 465, 479},
 }};
-inline constexpr int nanometresPerTick = 500;     // [nm]
+inline constexpr int nanometresPerTick = 500;  // [nm]
 
 // Arrow pointing right inside arrowBox: shaft from the box's left edge, tip at the right
 // edge of its last column, head from its top row down to as far below the shaft's middle.

@@ -2,9 +2,9 @@
 // Drawing of the plot background picture: field, spectrum band, edge rows, zero line,
 // axis strip with ticks, caption, arrow and tick labels.
 
-#include "background_layout.h"
-
 #include <QImage>
+
+#include "background_layout.h"
 
 namespace plotbg {
 

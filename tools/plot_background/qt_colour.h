@@ -1,21 +1,15 @@
 #pragma once
 // Conversions from the picture's Rgb to Qt's colour types.
 
-#include "background_layout.h"
-
 #include <QColor>
 #include <QRgb>
 
+#include "background_layout.h"
+
 namespace plotbg {
 
-inline QRgb toQRgb(Rgb c)
-{
-    return qRgb(c.r, c.g, c.b);
-}
+inline QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-inline QColor toQColor(Rgb c)
-{
-    return QColor(toQRgb(c));
-}
+inline QColor toQColor(Rgb c) { return QColor(toQRgb(c)); }
 
 }  // namespace plotbg

@@ -6,21 +6,21 @@
 // ink where it belongs. Glyphs are positioned on whole pixels relative to the origin, so
 // the same text and font at a shifted integer origin give the same ink, shifted.
 
-#include "background_layout.h"
-
 #include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include "background_layout.h"
 
 class QPainter;
 
 namespace plotbg {
 
 struct PlacedText {
-    QString text;
-    QFont font;
-    QPoint origin;  // baseline origin in picture coordinates
+  QString text;
+  QFont font;
+  QPoint origin;  // baseline origin in picture coordinates
 };
 
 // Text with the top-left corner of its ink at the box's top-left corner.
@@ -28,7 +28,8 @@ PlacedText placeInBox(const QString& text, const TextStyle& style, PixelBox box)
 
 // "<number> nm" with the ink of the number centred on column `centre` and the ink's top
 // on the box's top row.
-PlacedText placeUnderTick(const QString& number, const TextStyle& style, PixelBox box, double centre);
+PlacedText placeUnderTick(const QString& number, const TextStyle& style, PixelBox box,
+                          double centre);
 
 void drawText(QPainter& painter, const PlacedText& placed, Rgb colour);
 

@@ -22,7 +22,7 @@ class AccessibilityTest : public QObject {
  private slots:
   void everyFocusableControlAndResultHasAName() {
     TForm1 form;
-    const QList<QWidget*> results = {form.Edit1,  form.Edit2,  form.Edit3, form.Edit4,
+    const QList<QWidget*> results = {form.Edit1,  form.Edit2,  form.Edit3,  form.Edit4,
                                      form.Label1, form.Label2, form.Shape8, form.Image1};
     for (QWidget* widget : form.findChildren<QWidget*>()) {
       const bool takesFocus = (widget->focusPolicy() & Qt::TabFocus) != 0;
@@ -36,10 +36,14 @@ class AccessibilityTest : public QObject {
   void resultFieldsNameTheirUnit_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("temperature") << "Edit1" << "kelvin";
-    QTest::newRow("wavelength of the maximum") << "Edit2" << "nanometres";
-    QTest::newRow("total power") << "Edit3" << "megawatts per square metre";
-    QTest::newRow("visible share") << "Edit4" << "percent";
+    QTest::newRow("temperature") << "Edit1"
+                                 << "kelvin";
+    QTest::newRow("wavelength of the maximum") << "Edit2"
+                                               << "nanometres";
+    QTest::newRow("total power") << "Edit3"
+                                 << "megawatts per square metre";
+    QTest::newRow("visible share") << "Edit4"
+                                   << "percent";
   }
 
   void resultFieldsNameTheirUnit() {

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <stdexcept>
 
 #include "calc/overall_color.h"
@@ -43,8 +42,8 @@ struct Outputs {
 };
 
 Outputs outputsOf(const TForm1& form) {
-  return {form.Edit1->text(),  form.Edit2->text(),  form.Edit3->text(),
-          form.Edit4->text(),  form.Label1->text(), form.Label2->text(),
+  return {form.Edit1->text(),         form.Edit2->text(),           form.Edit3->text(),
+          form.Edit4->text(),         form.Label1->text(),          form.Label2->text(),
           form.Shape8->brushColour(), form.Image1->picture().copy()};
 }
 
@@ -155,11 +154,19 @@ class HandlersTest : public QObject {
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<QString>("share");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Regulus") << "Button4" << "13000" << "28.4 %" << QColor(186, 208, 255);
+    QTest::newRow("Regulus") << "Button4"
+                             << "13000"
+                             << "28.4 %" << QColor(186, 208, 255);
     QTest::newRow("Sun at the shown temperature still recalculates")
-        << "Button1" << "5800" << "43.9 %" << QColor(255, 243, 234);
-    QTest::newRow("Proxima Centauri") << "Button3" << "3040" << "11.4 %" << QColor(255, 179, 109);
-    QTest::newRow("Light Bulb") << "Button7" << "2500" << "4.8 %" << QColor(255, 159, 71);
+        << "Button1"
+        << "5800"
+        << "43.9 %" << QColor(255, 243, 234);
+    QTest::newRow("Proxima Centauri") << "Button3"
+                                      << "3040"
+                                      << "11.4 %" << QColor(255, 179, 109);
+    QTest::newRow("Light Bulb") << "Button7"
+                                << "2500"
+                                << "4.8 %" << QColor(255, 159, 71);
   }
 
   void presets() {

@@ -4,25 +4,20 @@
 
 namespace pictures::testing {
 
-QString assetPath(const QString& fileName)
-{
-    return QDir(QStringLiteral(ASSET_DIR)).filePath(fileName);
+QString assetPath(const QString& fileName) {
+  return QDir(QStringLiteral(ASSET_DIR)).filePath(fileName);
 }
 
-QImage loadAsset(const QString& fileName)
-{
-    return QImage(assetPath(fileName));
-}
+QImage loadAsset(const QString& fileName) { return QImage(assetPath(fileName)); }
 
-QSet<QRgb> coloursOf(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
+QSet<QRgb> coloursOf(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      colours.insert(image.pixel(x, y));
     }
-    return colours;
+  }
+  return colours;
 }
 
 }  // namespace pictures::testing
