@@ -31,9 +31,10 @@ wait_for() {
   timeout 10 bash -c 'until "$@" >/dev/null 2>&1; do sleep 0.25; done' wait_for "$@"
 }
 
-# The median of the numbers on standard input, one a line.
+# The median of the numbers on standard input, one a line (read with a decimal point, as
+# the probe writes them, whatever the user's locale).
 median() {
-  sort -g | awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+  LC_ALL=C sort -g | LC_ALL=C awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
 
 # The values of one figure for one mode, from the probe's lines in FILE.
@@ -45,13 +46,14 @@ figure_of() {
 }
 
 summarise() {
-  local label=$1 file=$2 name form empty
+  local label=$1 file=$2 name form empty ratio
   echo "== $label: medians of $runs runs"
   printf '%-16s %12s %12s %8s\n' figure form empty ratio
   for name in "${figures[@]}"; do
     form=$(figure_of "$file" form "$name" | median)
     empty=$(figure_of "$file" empty "$name" | median)
-    printf '%-16s %12s %12s %8.2f\n' "$name" "$form" "$empty" "$(awk -v a="$form" -v b="$empty" 'BEGIN { print a / b }')"
+    ratio=$(LC_ALL=C awk -v a="$form" -v b="$empty" 'BEGIN { printf "%.2f", a / b }')
+    printf '%-16s %12s %12s %8s\n' "$name" "$form" "$empty" "$ratio"
   done
 }
 

@@ -2,9 +2,11 @@
 // the plot picture's bytes, measured in one run. A step is a mouse press and release on
 // UpDown1 delivered through the application, with everything it sets off: the handler, the
 // cycle, the redraw of the plot picture, and the repaint of the window that shows it.
-//   build/bench/ui_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-// Runs on the offscreen platform unless QT_QPA_PLATFORM names another. After the table it
-// prints each measurement's ratio to the plain copy (medians when repeated).
+//   build/bench/ui_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+//                        --benchmark_enable_random_interleaving=true      (one command line)
+// Interleaving the repetitions spreads a shared machine's changing load over all measurements
+// alike. Runs on the offscreen platform unless QT_QPA_PLATFORM names another. After the table
+// it prints each measurement's ratio to the plain copy (medians when repeated).
 
 #include <benchmark/benchmark.h>
 
