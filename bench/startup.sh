@@ -28,7 +28,16 @@ trap stop_all EXIT
 
 # Retries a command for up to 10 s until it succeeds.
 wait_for() {
-  timeout 10 bash -c 'until "$@" >/dev/null 2>&1; do sleep 0.25; done' wait_for "$@"
+  local deadline=$((SECONDS + 10))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.25
+  done
+}
+
+# Whether a window manager has announced itself on DISPLAY (xprop exits 0 either way).
+window_manager_running() {
+  DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 # The median of the numbers on standard input, one a line (read with a decimal point, as
@@ -105,7 +114,7 @@ start_x_session() {
     { echo "Xvfb did not start on $display" >&2; return 1; }
   DISPLAY=$display matchbox-window-manager >/dev/null 2>&1 &
   pids+=($!)
-  wait_for env DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK ||
+  wait_for window_manager_running "$display" ||
     { echo "The window manager did not start on $display" >&2; return 1; }
   export DISPLAY=$display
 }
