@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "plot/bitmap.h"
 #include "ui/application.h"
