@@ -52,7 +52,7 @@ void keepDigits(DecimalExpansion& expansion, int count) {
       --i;
     }
     if (i == 0) {
-      expansion.digits = "1";
+      expansion.digits.assign(1, '1');
       ++expansion.exponent;
     } else {
       ++expansion.digits[i - 1];
