@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "plot/draw_curve.h"
 #include "ui/layout_fonts.h"
+#include "ui/plot_picture.h"
 
 TForm1* Form1 = nullptr;
 
@@ -130,12 +132,16 @@ void keepCheckedRadioButtonsAsTabStops(std::initializer_list<QRadioButton*> butt
 }
 
 QImage loadPicture(const char* path) {
+  registerPictures();
   return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
+      Background(plotPicture_) {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
@@ -149,7 +155,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   createPlotScrollBox();
   createInfoPanel();
   setKeyboardOrder();
-  registerPictures();
   loadPictures();
 
   move(kNormalBounds.topLeft());
@@ -314,7 +319,7 @@ void TForm1::setKeyboardOrder() {
 }
 
 void TForm1::loadPictures() {
-  Image1->setPicture(loadPicture(kPlotBackgroundPicture));
+  Image1->setPicture(ui::viewOf(plotPicture_));
   Image2->setPicture(loadPicture(kAxisCaptionPicture));
   Image4->setPicture(loadPicture(kInfoSheetPicture));
   setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
@@ -354,8 +359,10 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
   }
 }
 
-// The plot keeps its built-in background until the curve plotter draws into it.
-void TForm1::drawCurve(const calc::CurvePointTable&) {}
+void TForm1::drawCurve(const calc::CurvePointTable& points) {
+  plot::DrawCurve(plotPicture_, Background, points);
+  Image1->update();
+}
 
 // Nothing waits at construction time, the only moment the cycle runs so far.
 void TForm1::processPendingEvents() {}

@@ -6,7 +6,9 @@
 //
 // The window is the calculator's port: the cycle reads the spin control and the scaling
 // switch through it and writes the texts and the circle colour. Its construction ends with
-// one cycle, so the window first shows the results for the laid-out temperature.
+// one cycle, so the window first shows the results for the laid-out temperature. The plot
+// picture is the plotter's bitmap, redrawn from an untouched copy of the built-in picture
+// and shown in place by Image1.
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include "calc/calculator.h"
+#include "plot/bitmap.h"
 #include "ui/controls.h"
 #include "ui/up_down.h"
 
@@ -116,6 +119,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
+  plot::Bitmap plotPicture_;  // what Image1 shows
+  plot::Bitmap Background;    // the built-in plot picture, never drawn on
 };
 
 // The window, valid from the start of its construction until it is destroyed.

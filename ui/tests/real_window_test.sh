@@ -153,12 +153,16 @@ screen_size() {
   DISPLAY=$display xdotool getdisplaygeometry
 }
 
-# The plot picture starts 10 px below the plot panel's top: picture rows 449, 450 and 451 in
-# column 528 (below any curve) are the dark edge row, the dark line and the grey axis strip.
+# The plot picture starts 10 px below the plot panel's top and 72 px from its left (the scroll
+# box at 70 plus its 2-px border): picture rows 449, 450 and 451 in column 528, under the
+# curve, are the dark edge row, the dark line and the grey axis strip; in column 30 the
+# 5800 K curve runs yellow along the baseline, row 450, with grey above it.
 check_plot_picture_offset() {
   expect_pixel 600 459 "11,9,13" "plot picture row 449"
   expect_pixel 600 460 "41,39,43" "plot picture row 450"
   expect_pixel 600 461 "138,138,138" "plot picture row 451 (axis strip)"
+  expect_pixel 102 460 "255,255,0" "curve on the baseline"
+  expect_pixel 102 459 "138,138,138" "grey above the curve"
 }
 
 # --- A screen larger than the layout -------------------------------------------------------

@@ -595,6 +595,26 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(picture.format(), QImage::Format_RGB888);
   }
 
+  void firstCurveIsDrawnForTheStartTemperature_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    const QColor yellow(255, 255, 0);
+    const QColor grey(138, 138, 138);
+    QTest::newRow("lead-in on the baseline") << QPoint(2, 450) << yellow;
+    QTest::newRow("curve flat on the baseline before column 62") << QPoint(30, 450) << yellow;
+    QTest::newRow("grey down to row 449 above the flat part") << QPoint(30, 449) << grey;
+    QTest::newRow("curve tops out at row 18") << QPoint(225, 18) << yellow;
+    QTest::newRow("grey above the top") << QPoint(225, 17) << grey;
+    QTest::newRow("field under the curve untouched") << QPoint(528, 449) << QColor(11, 9, 13);
+    QTest::newRow("axis strip untouched") << QPoint(1000, 451) << grey;
+  }
+
+  void firstCurveIsDrawnForTheStartTemperature() {
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    QCOMPARE(form_->Image1->picture().pixelColor(point), colour);
+  }
+
   void windowCarriesTheProgramIcon() {
     QVERIFY(!form_->windowIcon().isNull());
     QCOMPARE(form_->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
