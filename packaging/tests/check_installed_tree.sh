@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Checks an installed tree (a DESTDIR or an unpacked Debian package) for exactly the files a
+# desktop installation of the program holds: the executable, the desktop entry, the AppStream
+# metadata and the icon at each hicolor size, each PNG icon as large as its folder says; and
+# the metadata's cross-references (launchable desktop entry) with appstreamcli.
+#
+# Usage: check_installed_tree.sh ROOT   (ROOT holds usr/)
+set -euo pipefail
+
+root=$1
+readonly app_id=org.vareldo.VareldoCurve
+readonly icon_sizes=(32 48 64 128 256)  # [px]
+
+expected_files() {
+  local size
+  echo usr/bin/vareldo-curve
+  echo "usr/share/applications/$app_id.desktop"
+  echo "usr/share/metainfo/$app_id.metainfo.xml"
+  echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  for size in "${icon_sizes[@]}"; do
+    echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  done
+}
+
+# Width and height of a PNG from its header chunk: "W H".
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, \
+                                            $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+check_file_list() {
+  local listing
+  listing=$(diff <(expected_files | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort)) ||
+    fail "installed files differ from the expected list (< missing, > unexpected):"$'\n'"$listing"
+}
+
+check_executable() {
+  [[ -x "$root/usr/bin/vareldo-curve" ]] || fail "usr/bin/vareldo-curve is not executable"
+}
+
+check_icon_sizes() {
+  local size icon actual
+  for size in "${icon_sizes[@]}"; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [[ -f "$icon" ]] || continue
+    actual=$(png_size "$icon")
+    [[ "$actual" == "$size $size" ]] || fail "$icon is $actual px, not $size $size"
+  done
+}
+
+check_metadata_references() {
+  appstreamcli validate-tree --no-net --strict "$root" ||
+    fail "appstreamcli validate-tree rejects the installed metadata"
+}
+
+check_file_list
+check_executable
+check_icon_sizes
+check_metadata_references
+((failures == 0)) || exit 1
+echo "PASS: installed tree under $root"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the project in build-sanitize/ with AddressSanitizer (leak checking included) and
+# UndefinedBehaviorSanitizer, and runs the test suite there; any report fails the run.
+# The package test is left out: it would package and start the instrumented program, which
+# says nothing about the package users get.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Set before the build too: test discovery runs the instrumented test programs.
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARELDO_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --label-exclude package
