@@ -7,7 +7,7 @@ namespace {
 
 // The caption of error boxes. Not set as the application's display name: the platform
 // would append that to the window's caption.
-constexpr const char* kTitle = "Vareldo Curve";
+constexpr const char* kTitle = VARELDO_APP_NAME;
 
 void showErrorBox(const QString& message) {
   QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle), message);
@@ -18,6 +18,8 @@ void showErrorBox(const QString& message) {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), reporter_(showErrorBox) {
   setApplicationName(QStringLiteral("vareldo-curve"));
+  // Lets the desktop match the window to its desktop entry and icon (Wayland needs it).
+  setDesktopFileName(QStringLiteral(VARELDO_APP_ID));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
