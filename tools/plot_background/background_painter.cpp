@@ -5,7 +5,7 @@
 #include <QPolygonF>
 
 #include "qt_colour.h"
-#include "spectrum.h"
+#include "band_colours.h"
 #include "text_placement.h"
 
 namespace plotbg {

@@ -1,4 +1,4 @@
-#include "spectrum.h"
+#include "band_colours.h"
 
 #include <algorithm>
 #include <cmath>
