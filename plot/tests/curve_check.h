@@ -10,6 +10,7 @@ namespace plot::test {
 
 inline constexpr int kPlotWidth = 2250;  // [pixels]
 inline constexpr int kPlotHeight = 484;  // [pixels]
+inline constexpr int kBaseline = 450;    // [row] zero exitance
 
 // A plot-sized picture of varied colours with no yellow and no grey (138, 138, 138)
 // pixel, so that every pixel a redraw changes can be told from the untouched ones.

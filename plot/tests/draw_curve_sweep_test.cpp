@@ -12,13 +12,13 @@
 namespace plot {
 namespace {
 
+using test::kBaseline;
 using test::kGrey;
 using test::kPlotHeight;
 using test::kPlotWidth;
 using test::redrawInvariantsHold;
 using test::syntheticBackground;
 
-constexpr int kBaseline = 450;    // [row] zero exitance
 constexpr int kCurveTopRow = 18;  // [row] the maximum of an automatically scaled curve
 
 // The window as far as the calculator sees it: a spin position, a scaling switch, and a

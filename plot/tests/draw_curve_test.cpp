@@ -13,13 +13,12 @@
 namespace plot {
 namespace {
 
+using test::kBaseline;
 using test::kGrey;
 using test::kPlotHeight;
 using test::kPlotWidth;
 using test::redrawInvariantsHold;
 using test::syntheticBackground;
-
-constexpr int kBaseline = 450;  // [row] zero exitance
 
 // A curve with entry i (1-based) at column 4 + ⌊9(i − 1)/10⌋, 0.9 columns per entry as
 // in the real sweep, and the row that `rowOf` gives for that column.
