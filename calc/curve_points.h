@@ -7,7 +7,7 @@
 
 namespace calc {
 
-// A pixel position in the plot picture: X to the right, Y downwards. Row 450 is the
+// A pixel position in the plot picture: X to the right, Y downwards. kBaselineRow is the
 // baseline of zero exitance; Y reaches about −1.6 million at 30000 K with fixed scaling.
 struct TPoint {
   std::int32_t X = 0;

@@ -3,12 +3,10 @@
 
 #include <span>
 
-#include "calc/curve_points.h"
 #include "plot/bitmap.h"
+#include "plot/geometry.h"
 
 namespace plot {
-
-using calc::TPoint;
 
 // Paints in `brush` every pixel that a seed reaches through side neighbours (never
 // through corners) without entering a pixel of exactly the colour `boundary`, inside

@@ -3,14 +3,12 @@
 
 #include <span>
 
-#include "calc/curve_points.h"
 #include "plot/bitmap.h"
 #include "plot/boundary_fill.h"
+#include "plot/geometry.h"
 #include "plot/line.h"
 
 namespace plot {
-
-using calc::TPoint;
 
 // The pen is solid, one pixel wide and in copy mode: every pixel it draws takes the pen
 // colour. The canvas keeps the pen colour, the brush colour and the current position

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "calc/plot_geometry.h"
 #include "plot/draw_curve.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
@@ -287,7 +288,8 @@ void TForm1::createPlotScrollBox() {
   ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   ScrollBox1->setFocusPolicy(Qt::NoFocus);
   ScrollBox1->setHorizontalScrollBar(new ui::FixedHeightScrollBar(nullptr, kPlotScrollBarHeight));
-  Image1 = makeImage(nullptr, "Image1", QRect(0, 0, 2250, 484), ui::Image::Sizing::TakePictureSize);
+  Image1 = makeImage(nullptr, "Image1", QRect(0, 0, calc::kPlotWidth, calc::kPlotHeight),
+                     ui::Image::Sizing::TakePictureSize);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
   ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);
