@@ -51,7 +51,7 @@ convert "$shot" -crop "${width}x${height}+${left}+${top}" +repage "$work_dir/win
 if [[ -n "$screenshot_copy" ]]; then
   cp "$work_dir/window.png" "$screenshot_copy"
 fi
-stop_all
+stop_x_session
 
 # --- A screen smaller than the layout ------------------------------------------------------
 start_session 1024x600
@@ -64,6 +64,6 @@ check_plot_picture_offset
 reject_pixel $((width - 3)) 300 "$plot_ground" "right edge (vertical scroll bar)"
 reject_pixel 13 $((height - 3)) "$purple" "bottom edge (horizontal scroll bar)"
 reject_pixel 13 $((height - 3)) "$plot_ground" "bottom edge (horizontal scroll bar)"
-stop_all
+stop_x_session
 
 finish "real window checks passed"
