@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -420,7 +419,8 @@ QImage drawSheet() {
   painter.end();
   const qreal end = std::max(leftEnd, rightEnd);
   if (end > sheetHeight - bottomMargin) {
-    std::fprintf(stderr, "the text ends at row %.0f, below the bottom margin\n", end);
+    pictures::reportError(
+        QStringLiteral("the text ends at row %1, below the bottom margin").arg(end, 0, 'f', 0));
     return QImage();
   }
   return sheet.convertToFormat(QImage::Format_RGB888);
