@@ -139,14 +139,20 @@ QImage loadPicture(const char* path) {
   return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
 }
 
+// Makes `form` the program's window before any part of it is built, so that code run during
+// the construction finds it; returns the parent for the base class.
+QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
+  Form1 = form;
+  return parent;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(registerAsForm1(this, parent)),
       plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
       Background(plotPicture_.width(), plotPicture_.height()),
       separator_(decimalSeparatorOf(QLocale())) {
-  Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
   ui::installFontSubstitutes();

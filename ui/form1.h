@@ -36,15 +36,6 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // calc::CalculatorPort
-  std::int16_t spinPosition() override;
-  bool automaticScalingChosen() override;
-  std::string decimalSeparator() override;
-  void setOverallColor(std::uint32_t colour) override;
-  void setDisplayText(calc::DisplayText field, const std::string& text) override;
-  void drawCurve(const calc::CurvePointTable& points) override;
-  void processPendingEvents() override;
-
   // Event handlers, one per bound event.
   void FormCreate();
   void FormActivate();
@@ -128,6 +119,15 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QPushButton* Button6 = nullptr;
 
  protected:
+  // calc::CalculatorPort: used by the cycle, reached from outside through the port.
+  std::int16_t spinPosition() override;
+  bool automaticScalingChosen() override;
+  std::string decimalSeparator() override;
+  void setOverallColor(std::uint32_t colour) override;
+  void setDisplayText(calc::DisplayText field, const std::string& text) override;
+  void drawCurve(const calc::CurvePointTable& points) override;
+  void processPendingEvents() override;
+
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -144,6 +144,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void bindHandlers();
   void runFormCreate();
   void Recalculate();
+  void applyScalingSwitch();           // the mode from the "on" button, then a cycle
+  void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
 
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;

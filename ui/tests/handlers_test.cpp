@@ -8,21 +8,18 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "calc/overall_color.h"
+#include "test_support/window_driver.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
 namespace {
 
+using test::clickArrow;
+
 // Marks Edit4 so that a test can tell whether a recalculation ran: every cycle ends by
 // rewriting it.
 constexpr const char* kUntouched = "untouched";
-
-void clickArrow(TForm1& form, ui::UpDown::Button button) {
-  QTest::mouseClick(form.UpDown1, Qt::LeftButton, Qt::NoModifier,
-                    form.UpDown1->arrowRect(button).center());
-}
 
 void postClick(QWidget* widget, const QPoint& at) {
   const QPointF local(at);
