@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle.
 //   build/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

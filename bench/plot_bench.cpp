@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of a full redraw of the plot picture against a plain copy of the picture's bytes,
 // measured in one run:
 //   build/bench/plot_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

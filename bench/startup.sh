@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program's window against an empty window of the same
 # size. Runs startup_probe in both modes RUNS times each, the order swapped every round,
 # after one unrecorded run of each; first under the offscreen platform, then, where Xvfb is

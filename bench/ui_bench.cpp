@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one step of the temperature arrows in the running window against a plain copy of
 // the plot picture's bytes, measured in one run. A step is a mouse press and release on
 // UpDown1 delivered through the application, with everything it sets off: the handler, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The plot picture's size, its baseline and the colours and seeds of the fill above the
 // curve: one definition for the calculator that places the curve, the plotter that draws and

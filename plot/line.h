@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One-pixel lines on a Bitmap, rasterised in the unbounded plane of signed 32-bit
 // coordinates and clipped to the picture without moving a pixel.

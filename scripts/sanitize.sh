@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project in build-sanitize/ with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer, and runs the test suite there; any report fails the run.
 # The package test is left out: it would package and start the instrumented program, which

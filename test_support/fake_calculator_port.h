@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window as the calculator sees it, for tests and benchmarks: a settable spin position,
 // scaling mode and decimal separator; the texts, the colour and the curve it receives; every

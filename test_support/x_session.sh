@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One virtual X screen with a window manager, for the scripts that run the program on a real
 # X server (the real-window tests, the desktop session test, the start-up benchmark).
 # Source it from bash, then:

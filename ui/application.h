@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application object: an error that escapes an event handler is shown in an error box
 // captioned with the application's title, and the event loop goes on with the next event.

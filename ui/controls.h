@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small control classes the window is built from, each drawn exactly as the layout
 // needs it: panels with bevels, group boxes with a flat frame, opaque one-line labels,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one window. Every control is a public member named as the layout names it
 // (and carries that name as its objectName), so that the handlers and the recalculation

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's event handlers and their bindings. Handlers keep no state: they set a
 // control or the scaling mode and, where the temperature or the scaling changes, hand over
 // to a recalculation.

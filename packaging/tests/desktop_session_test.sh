@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program as a desktop session does: on a virtual X screen under a window manager.
 # Checks that the window's WM_CLASS carries the desktop entry's StartupWMClass (so that the
 # desktop matches the window to its entry and icon), then closes the window from the window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the vertical axis caption beside the plot: the words "Spectral Radiance" in white on
 // the plot panel's grey, unsmoothed, turned a quarter turn anticlockwise so that they read upwards.
 //

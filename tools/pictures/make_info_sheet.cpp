@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the information sheet shown by the "Info" button: one page on the physics behind
 // the window (Planck's law, Wien's and the Stefan–Boltzmann law, the visible share with a chart
 // of it over the temperature range, the colour circle and the two scaling modes), dark text and

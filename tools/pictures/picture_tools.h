@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared plumbing of the picture generators: where a picture goes, how it is written, how a
 // failure is reported, and the checks that keep a regenerated picture identical to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the built-in plot background picture (the plot's size, 24-bit RGB PNG).
 //
 // Regenerate (from the repository root, after building):

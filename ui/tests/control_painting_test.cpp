@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look of each control class as the window paints it: the panels' bevels, the group
 // box's frame, the edit field's border, the tick mark, the colour circle, the opaque label
 // and the unscaled image.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running window under the offscreen platform: start state, the spin control's arrows,
 // the step sizes, the presets, the scaling switch, the information panel, the fields,
 // focus on activation, handlers nested in a recalculation's event pump, a change of the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual X screen under a small window manager, captures the
 # screen and checks that the window is maximised and the laid-out colours show where they
 # belong: the dark plot panel, the purple panels, the grey window ground beside and below

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the user first sees it: every control's class, parent, geometry, text, font
 // and colours (the result texts those of the first cycle, 5800 K with automatic scaling), the
 // stacking of overlapping controls, the keyboard order, the fonts and their fit, and the

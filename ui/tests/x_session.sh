@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the tests that run the program on a virtual X screen: starting the program in an
 # X session (test_support/x_session.sh); reading the window's place on the screen; capturing
 # the screen and reading its pixels. Source it after setting `program` and `work_dir`; every

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the generator into OUTPUT_DIR and fails unless its picture equals the shipped EXPECTED
 # picture byte for byte: the shipped file must be what the generator draws.
 get_filename_component(pictureName "${EXPECTED}" NAME)
