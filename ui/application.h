@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application object: an error that escapes an event handler is shown in an error box
 // captioned with the application's title, and the event loop goes on with the next event.
@@ -5,6 +8,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class Application : public QApplication {
  public:
@@ -22,6 +26,23 @@ class Application : public QApplication {
   // delivered, such as the window's construction.
   static void reportError(const QString& message);
 
+  // Runs `action` to its end; whatever escapes it is reported (an std::exception by its
+  // message, anything else as an unexpected error) and the caller goes on. True when the
+  // action ended normally.
+  template <typename Action>
+  static bool runGuarded(Action&& action) {
+    try {
+      std::forward<Action>(action)();
+      return true;
+    } catch (...) {
+      reportCurrentException();
+      return false;
+    }
+  }
+
  private:
+  // Reports the exception being handled; call only inside a catch block.
+  static void reportCurrentException();
+
   ErrorReporter reporter_;
 };
