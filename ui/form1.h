@@ -14,6 +14,7 @@
 // runs on the GUI thread to its end; the event pump of a general recalculation is the one
 // place where another handler can run inside it, on the same calculator state.
 
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -140,6 +141,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createInfoPanel();
   void setKeyboardOrder();
   void describeControls();
+  void nameFieldsByTheirCaptions();
+  void trackFocusBeforeInfo();
+  void returnFocusAfterInfo();
+  void fitRestoredWindowToScreen();
   void loadPictures();
   void bindHandlers();
   void runFormCreate();
@@ -148,10 +153,12 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::Bitmap plotPicture_;  // what Image1 shows
-  plot::Bitmap Background;    // the built-in plot picture, never drawn on
-  std::string separator_;     // the user's decimal separator, UTF-8
-  bool activated_ = false;    // FormActivate has run
+  plot::Bitmap plotPicture_;               // what Image1 shows
+  plot::Bitmap Background;                 // the built-in plot picture, never drawn on
+  std::string separator_;                  // the user's decimal separator, UTF-8
+  bool activated_ = false;                 // FormActivate has run
+  QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
+  QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
 };
 
 // The window, valid from the start of its construction until it is destroyed.
