@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, and only
-# those that are missing. Works as root or through sudo.
+# Installs the Debian packages the project needs, and only those that are missing. Works as
+# root or through sudo.
+#
+# Usage: setup.sh            everything: the program, the tests, the benchmarks, packaging
+#        setup.sh --program  only what building and running the program need
 set -euo pipefail
 
-packages=(
+# Building and running the program. (The configuration also looks for GoogleTest and Google
+# Benchmark, so their headers come here until the test and benchmark targets can be left out.)
+program_packages=(
   g++ cmake make pkg-config
-  libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-  xvfb xdotool matchbox-window-manager imagemagick x11-utils
+  libgtest-dev libbenchmark-dev
+)
+# The tests on a virtual X screen, the validators and the Debian package.
+test_packages=(
+  xvfb xdotool matchbox-window-manager imagemagick x11-utils xclip
   desktop-file-utils appstream dpkg-dev binutils
 )
+
+case "${1:-}" in
+  --program) packages=("${program_packages[@]}") ;;
+  "") packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [--program]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
