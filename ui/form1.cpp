@@ -5,9 +5,8 @@
 #include <QImage>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
-#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "plot/draw_curve.h"
 #include "ui/decimal_separator.h"
