@@ -23,6 +23,7 @@
 #include "calc/calculator.h"
 #include "plot/bitmap.h"
 #include "ui/controls.h"
+#include "ui/start_state.h"
 #include "ui/up_down.h"
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
@@ -33,7 +34,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   static constexpr QRect kNormalBounds{11, 287, 1155, 1398};  // [px] restored window
   static constexpr int kPlotScrollStep = 8;                   // [px] per scroll-arrow click
 
-  explicit TForm1(QWidget* parent = nullptr);
+  // Opens at the start state's temperature and scaling mode, by default 5800 K, automatic.
+  explicit TForm1(QWidget* parent = nullptr, const ui::StartState& start = {});
   ~TForm1() override;
 
   // calc::CalculatorPort
@@ -61,6 +63,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void Button5Click();
   void Button6Click();
   void Button2Click();
+
+  // The calculator's state as the last cycle left it.
+  const calc::CalculatorState& calculatorState() const { return calculator_; }
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -127,6 +132,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   ui::Label* Label15 = nullptr;
   QPushButton* Button6 = nullptr;
 
+ signals:
+  // The plot picture has been redrawn for the calculator's current state.
+  void curveRedrawn();
+
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -145,6 +154,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void runFormCreate();
   void Recalculate();
 
+  ui::StartState start_;
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
