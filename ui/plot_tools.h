@@ -42,7 +42,7 @@ class PlotTools : public QObject {
   QMenu* contextMenu() const { return menu_; }
 
   const KeptCurves& keptCurves() const { return kept_; }
-  const KeptCurvesOverlay* overlay() const { return overlay_; }
+  KeptCurvesOverlay* overlay() const { return overlay_; }
   const ReadoutBox* readout() const { return readout_; }
 
   // The plot picture with the kept curves over it, as the window shows it.
