@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool matchbox-window-manager imagemagick x11-utils
-  desktop-file-utils appstream dpkg-dev binutils
+  desktop-file-utils appstream dpkg-dev binutils groff-base
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a DESTDIR or an unpacked Debian package) for exactly the files a
 # desktop installation of the program holds: the executable, the desktop entry, the AppStream
-# metadata and the icon at each hicolor size, each PNG icon as large as its folder says; and
+# metadata, the manual page, the bash completion and the icon at each hicolor size, each PNG icon as large as its folder says; and
 # the metadata's cross-references (launchable desktop entry) with appstreamcli.
 #
 # Usage: check_installed_tree.sh ROOT   (ROOT holds usr/)
@@ -16,6 +16,8 @@ expected_files() {
   echo usr/bin/vareldo-curve
   echo "usr/share/applications/$app_id.desktop"
   echo "usr/share/metainfo/$app_id.metainfo.xml"
+  echo usr/share/man/man1/vareldo-curve.1
+  echo usr/share/bash-completion/completions/vareldo-curve
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   for size in "${icon_sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
