@@ -73,10 +73,14 @@ QString HeadlessDisplay::values() const {
   return lines + QStringLiteral("colour=%1\n").arg(colour);
 }
 
-int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+namespace {
+
+int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
   const HeadlessDisplay display(commandLine.start);
   const auto report = [&err](const QString& path, const QString& reason) {
-    err << CommandLineParser::tr("%1: cannot write '%2': %3").arg(QLatin1String(VARELDO_PROGRAM), path, reason) << '\n';
+    err << CommandLineParser::tr("%1: cannot write '%2': %3")
+               .arg(QLatin1String(VARELDO_PROGRAM), path, reason)
+        << '\n';
     return 1;
   };
   if (!commandLine.pngPath.isEmpty()) {
@@ -92,6 +96,19 @@ int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
   }
   out << display.values();
   return 0;
+}
+
+}  // namespace
+
+// A fault in the calculator's arithmetic (none is known for the temperatures allowed) ends
+// the export with its message and status 1, like a file that cannot be written.
+int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  try {
+    return writeFilesAndPrint(commandLine, out, err);
+  } catch (const std::exception& error) {
+    err << VARELDO_PROGRAM << ": " << error.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace ui

@@ -130,7 +130,6 @@ void KeptCurvesOverlay::refresh(long double curveScale) {
   placed_ = placeKeptCurves(kept_, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
-  update();
 }
 
 void KeptCurvesOverlay::paintEvent(QPaintEvent* event) {

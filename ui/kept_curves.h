@@ -76,8 +76,9 @@ class KeptCurvesOverlay : public QWidget {
  public:
   KeptCurvesOverlay(QWidget* picture, const KeptCurves& kept);
 
-  // Places the kept curves in `curveScale` and redraws them, after they or the current
-  // curve changed.
+  // Places the kept curves in `curveScale`, after they or the current curve changed, and
+  // shows the layer while curves are kept. The caller asks for the repaint: a redrawn plot
+  // picture repaints the layer over it anyway.
   void refresh(long double curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
 

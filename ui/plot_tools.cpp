@@ -146,6 +146,7 @@ void PlotTools::curveRedrawn() {
 void PlotTools::keptCurvesChanged() {
   clear_->setEnabled(!kept_.empty());
   curveRedrawn();
+  overlay_->update();
 }
 
 void PlotTools::keepCurve() {

@@ -29,6 +29,17 @@ key() {
   DISPLAY=$display xdotool key --clearmodifiers "$@"
 }
 
+# Waits up to ~10 s until a client pixel no longer shows the colour it had.
+await_change() {
+  local x=$1 y=$2 before=$3 what=$4 i
+  for i in $(seq 1 40); do
+    capture "$work_dir/step.png"
+    [[ "$(pixel "$x" "$y")" != "$before" ]] && return 0
+    sleep 0.25
+  done
+  fail "$what did not appear at ($x, $y)"
+}
+
 # Whether the picture file $1 has colour $2 at picture pixel ($3, $4).
 picture_pixel_is() {
   local value
@@ -56,8 +67,11 @@ click $scaling_off
 await_pixel $((plot_left + sun_top_column)) $((plot_top + sun_top_row)) "$yellow" "5800 K curve top"
 
 # The plot's context menu opens under the pointer; its first entry keeps the curve.
-click $((plot_left + 600)) $((plot_top + 300)) 3
-sleep 1
+menu_x=$((plot_left + 600))
+menu_y=$((plot_top + 300))
+under_menu=$(pixel $((menu_x + 20)) $((menu_y + 10)))
+click $menu_x $menu_y 3
+await_change $((menu_x + 20)) $((menu_y + 10)) "$under_menu" "the plot's context menu"
 key Down Return
 click $proxima_button
 await_pixel $((plot_left + sun_top_column)) $((plot_top + sun_top_row)) "$kept_colour" \
