@@ -93,7 +93,7 @@ BENCHMARK_CAPTURE(arrowStep, fixed_1000_1100K, 1000, false)->Apply(configure);
 // sampling and drawing add to a step.
 void arrowStepWithKeptCurves(benchmark::State& state) {
   TForm1& form = *Form1;
-  ui::PlotTools& tools = *form.findChild<ui::PlotTools*>();
+  ui::PlotTools& tools = form.plotTools();
   for (QPushButton* preset : {form.Button3, form.Button4, form.Button7}) {
     preset->click();
     tools.keepAction()->trigger();

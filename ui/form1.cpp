@@ -156,7 +156,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start)
   UpDown1->setFocus();
 
   bindHandlers();
-  new ui::PlotTools(this);
+  plotTools_ = std::make_unique<ui::PlotTools>(this);
   runFormCreate();
 }
 

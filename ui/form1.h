@@ -19,12 +19,17 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 #include "calc/calculator.h"
 #include "plot/bitmap.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
 #include "ui/up_down.h"
+
+namespace ui {
+class PlotTools;
+}
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
   Q_OBJECT
@@ -66,6 +71,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   // The calculator's state as the last cycle left it.
   const calc::CalculatorState& calculatorState() const { return calculator_; }
+  // The plot's readout, kept curves and exports.
+  ui::PlotTools& plotTools() const { return *plotTools_; }
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -162,6 +169,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   plot::Bitmap Background;    // the built-in plot picture, never drawn on
   std::string separator_;     // the user's decimal separator, UTF-8
   bool activated_ = false;    // FormActivate has run
+  // Last, so that it goes first, while every control still stands.
+  std::unique_ptr<ui::PlotTools> plotTools_;
 };
 
 // The window, valid from the start of its construction until it is destroyed.

@@ -117,8 +117,7 @@ QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& cur
   return seen.convertToFormat(QImage::Format_RGB888);
 }
 
-KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture, const KeptCurves& kept)
-    : QWidget(picture), kept_(kept) {
+KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
   setObjectName(QStringLiteral("KeptCurvesOverlay"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -126,8 +125,8 @@ KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture, const KeptCurves& kept)
   hide();
 }
 
-void KeptCurvesOverlay::refresh(long double curveScale) {
-  placed_ = placeKeptCurves(kept_, curveScale);
+void KeptCurvesOverlay::refresh(const KeptCurves& kept, long double curveScale) {
+  placed_ = placeKeptCurves(kept, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
 }

@@ -74,19 +74,18 @@ QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& cur
 class KeptCurvesOverlay : public QWidget {
   Q_OBJECT
  public:
-  KeptCurvesOverlay(QWidget* picture, const KeptCurves& kept);
+  explicit KeptCurvesOverlay(QWidget* picture);
 
   // Places the kept curves in `curveScale`, after they or the current curve changed, and
   // shows the layer while curves are kept. The caller asks for the repaint: a redrawn plot
   // picture repaints the layer over it anyway.
-  void refresh(long double curveScale);
+  void refresh(const KeptCurves& kept, long double curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const KeptCurves& kept_;
   std::vector<PlacedCurve> placed_;
 };
 

@@ -41,9 +41,8 @@ std::vector<std::int32_t> temperaturesOf(const KeptCurves& kept) {
 }  // namespace
 
 PlotTools::PlotTools(TForm1* form)
-    : QObject(form),
-      form_(form),
-      overlay_(new KeptCurvesOverlay(form->Image1, kept_)),
+    : form_(form),
+      overlay_(new KeptCurvesOverlay(form->Image1)),
       readout_(new ReadoutBox(form->ScrollBox1->viewport())),
       menu_(new QMenu(form)),
       savePathQuery_(
@@ -138,7 +137,7 @@ void PlotTools::updateReadout() {
 }
 
 void PlotTools::curveRedrawn() {
-  overlay_->refresh(form_->calculatorState().CurveScale);
+  overlay_->refresh(kept_, form_->calculatorState().CurveScale);
   keep_->setEnabled(!kept_.contains(form_->calculatorState().Temperature));
   updateReadout();
 }

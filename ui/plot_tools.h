@@ -31,7 +31,8 @@ class PlotTools : public QObject {
   // Asks where to save, starting from `suggestedPath`; an empty result means cancelled.
   using SavePathQuery = std::function<QString(SaveKind kind, const QString& suggestedPath)>;
 
-  // Joins the window's plot; the window owns the tools.
+  // Joins the window's plot. The window owns the tools and destroys them before its
+  // controls, so that no event of a control reaches them from a window half torn down.
   explicit PlotTools(TForm1* form);
 
   QAction* keepAction() const { return keep_; }

@@ -31,6 +31,7 @@ QString readoutText(const calc::Readout& readout, std::string_view separator) {
 
 ReadoutBox::ReadoutBox(QWidget* viewport) : QLabel(viewport) {
   setObjectName(QStringLiteral("Readout"));
+  setAccessibleName(tr("Value under the pointer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFont(QToolTip::font());
   setPalette(QToolTip::palette());

@@ -35,7 +35,7 @@ const QColor kFirstKept(255, 0, 255);
 constexpr int kBandFirstColumn = 144;  // [px] of the spectrum band in the plot picture
 constexpr int kBandLastColumn = 336;   // [px]
 
-ui::PlotTools& toolsOf(const TForm1& form) { return *form.findChild<ui::PlotTools*>(); }
+ui::PlotTools& toolsOf(const TForm1& form) { return form.plotTools(); }
 
 // Shows the window, so that the plot's scroll area has laid out its picture.
 void showWindow(TForm1& form) {
