@@ -17,11 +17,9 @@
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
 #include "ui/plot_picture.h"
+#include "ui/plot_tools.h"
 
 TForm1* Form1 = nullptr;
-
-// Registers the built-in pictures of the static library; must sit outside any namespace.
-static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
@@ -40,19 +38,14 @@ constexpr int kPlotScrollBarHeight = 17;  // [px]
 constexpr int kInfoBevelWidth = 3;        // [px]
 
 // The built-in pictures.
-const char* const kPlotBackgroundPicture = ":/assets/plot_background.png";
 const char* const kAxisCaptionPicture = ":/assets/axis_caption.png";
 const char* const kInfoSheetPicture = ":/assets/info_sheet.png";
 const char* const kIconPicture = ":/assets/icon.png";
 
 const char* const kCreditText = "Vareldo Curve team";
 
-// Temperature range and start of the spin control.
-constexpr std::int16_t kLowestTemperature = 1000;    // [K]
-constexpr std::int16_t kHighestTemperature = 30000;  // [K]
-constexpr std::int16_t kStartTemperature = 5800;     // [K]
-constexpr int kStartStep = 100;                      // [K]
-constexpr int kPageStep = 1000;                      // [K] Page Up / Page Down in Edit1
+constexpr int kStartStep = 100;  // [K] of the spin control
+constexpr int kPageStep = 1000;  // [K] Page Up / Page Down in Edit1
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name, const QRect& geometry) {
@@ -131,11 +124,6 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
                    kBlack);
 }
 
-QImage loadPicture(const char* path) {
-  registerPictures();
-  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
-}
-
 // Makes `form` the program's window before any part of it is built, so that code run during
 // the construction finds it; returns the parent for the base class.
 QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
@@ -145,9 +133,10 @@ QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, const ui::StartState& start)
     : QWidget(registerAsForm1(this, parent)),
-      plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
+      start_(start),
+      plotPicture_(ui::toBitmap(ui::builtInPicture(ui::kPlotBackgroundPicture))),
       Background(plotPicture_.width(), plotPicture_.height()),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
@@ -173,6 +162,7 @@ TForm1::TForm1(QWidget* parent)
   UpDown1->setFocus();
 
   bindHandlers();
+  plotTools_ = std::make_unique<ui::PlotTools>(this);
   runFormCreate();
 }
 
@@ -260,9 +250,9 @@ void TForm1::createInputGroup() {
   Label5 =
       makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"), FontKey::A);
   UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
-  UpDown1->setRange(kLowestTemperature, kHighestTemperature);
+  UpDown1->setRange(ui::kLowestTemperature, ui::kHighestTemperature);
   UpDown1->setIncrement(kStartStep);
-  UpDown1->setPosition(kStartTemperature);
+  UpDown1->setPosition(start_.temperature);
   RadioButton1 = makeRadioButton(Panel3, "RadioButton1", QRect(116, 84, 65, 17),
                                  QStringLiteral("10 K"), false);
   RadioButton2 = makeRadioButton(Panel3, "RadioButton2", QRect(116, 100, 73, 17),
@@ -278,10 +268,10 @@ void TForm1::createInputGroup() {
       makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"), FontKey::A);
   Label8 =
       makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"), FontKey::A);
-  RadioButton3 =
-      makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17), QStringLiteral("on"), true);
-  RadioButton4 =
-      makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17), QStringLiteral("off"), false);
+  RadioButton3 = makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17),
+                                 QStringLiteral("on"), start_.automaticScaling);
+  RadioButton4 = makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17),
+                                 QStringLiteral("off"), !start_.automaticScaling);
 
   Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
   Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), QStringLiteral("Sun"));
@@ -454,8 +444,8 @@ void TForm1::fitRestoredWindowToScreen() {
 
 void TForm1::loadPictures() {
   Image1->setPicture(ui::viewOf(plotPicture_));
-  Image2->setPicture(loadPicture(kAxisCaptionPicture));
-  Image4->setPicture(loadPicture(kInfoSheetPicture));
+  Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
+  Image4->setPicture(ui::builtInPicture(kInfoSheetPicture));
   setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
 }
 
@@ -502,6 +492,7 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
   plot::DrawCurve(plotPicture_, Background, points);
   Image1->update();
+  emit curveRedrawn();
 }
 
 void TForm1::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -6,7 +6,15 @@
 #include <cstddef>
 #include <cstring>
 
+// Registers the built-in pictures of the static library; must sit outside any namespace.
+static void registerPictures() { Q_INIT_RESOURCE(resources); }
+
 namespace ui {
+
+QImage builtInPicture(const char* path) {
+  registerPictures();
+  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
+}
 
 plot::Bitmap toBitmap(const QImage& picture) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
