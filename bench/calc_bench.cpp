@@ -41,7 +41,7 @@ void plainExponentials(benchmark::State& state) {
 BENCHMARK(plainExponentials);
 
 void spectralExitance(benchmark::State& state) {
-  long double wavelength = 5e-7L;
+  const calc::Extended wavelength = calc::Extended::fromDecimal("5e-7");
   for (auto _ : state) {
     benchmark::DoNotOptimize(wavelength);
     benchmark::DoNotOptimize(calc::SpectralExitance(wavelength, 5800));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/curve_points.h"
+#include "calc/extended.h"
 
 namespace calc {
 
@@ -37,15 +38,15 @@ class CalculatorPort {
 // The calculator's state; all zero until InitCalculator.
 struct CalculatorState {
   std::int32_t Temperature = 0;          // [K]
-  long double PeakWavelength = 0.0L;     // [m]
+  Extended PeakWavelength;               // [m]
   double TotalPower = 0.0;               // [W/m²]
-  long double CurveScale = 0.0L;         // [pixels per W·m⁻³]
+  Extended CurveScale;                   // [pixels per W·m⁻³]
   double ReferencePeakWavelength = 0.0;  // [m]
   double ReferenceScale = 0.0;           // [pixels per W·m⁻³]
   bool AutoScale = false;
-  long double SweepWavelength = 0.0L;  // [m]
-  std::int32_t SampleIndex = 0;        // 1-based
-  long double SampleValue = 0.0L;      // [W·m⁻³], then [pixels]
+  Extended SweepWavelength;      // [m]
+  std::int32_t SampleIndex = 0;  // 1-based
+  Extended SampleValue;          // [W·m⁻³], then [pixels]
   CurvePointTable CurvePoints{};
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace calc {
@@ -16,33 +15,9 @@ constexpr int kMaxPrecision = 18;
 constexpr int kMaxDecimals = 18;
 constexpr int kMaxPaddedExponentDigits = 4;
 
-// |v| as 0.d₁d₂…d₁₈ · 10^exponent: the exact value rounded to 18 significant digits,
-// ties to even. Only for finite, non-zero v.
-struct DecimalExpansion {
-  std::string digits;  // d₁…d₁₈
-  int exponent = 0;
-};
-
-DecimalExpansion expand(long double magnitude) {
-  // "d.ddddddddddddddddde±dddd": 17 digits after the point give 18 significant digits.
-  std::array<char, 40> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, kExpansionDigits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  const std::size_t e = text.find('e');
-  DecimalExpansion expansion;
-  expansion.digits.reserve(kExpansionDigits);
-  expansion.digits += text[0];
-  expansion.digits += text.substr(2, e - 2);
-  int power = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
-  expansion.exponent = power + 1;
-  return expansion;
-}
-
 // Keeps the first `count` digits, rounding half away from zero on the next digit; a carry
 // out of a run of nines gives "1" and raises the exponent. Trailing zeros are dropped.
-void keepDigits(DecimalExpansion& expansion, int count) {
+void keepDigits(DecimalDigits& expansion, int count) {
   const auto kept = static_cast<std::size_t>(count);
   const bool roundUp = kept < expansion.digits.size() && expansion.digits[kept] >= '5';
   expansion.digits.resize(kept);
@@ -72,7 +47,7 @@ std::string zeroText(int decimals, std::string_view separator) {
   return text;
 }
 
-std::string scientificText(const DecimalExpansion& expansion, int decimals,
+std::string scientificText(const DecimalDigits& expansion, int decimals,
                            std::string_view separator) {
   std::string text(1, expansion.digits[0]);
   if (expansion.digits.size() > 1) {
@@ -97,7 +72,7 @@ char digitAt(const std::string& digits, int index) {
   return index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
 }
 
-std::string fixedFormText(const DecimalExpansion& expansion, int decimals,
+std::string fixedFormText(const DecimalDigits& expansion, int decimals,
                           std::string_view separator) {
   std::string text;
   const int integerDigits = std::max(expansion.exponent, 0);
@@ -120,27 +95,25 @@ std::string fixedFormText(const DecimalExpansion& expansion, int decimals,
 
 }  // namespace
 
-std::int64_t roundToInteger(long double v) { return std::llrint(v); }
-
 std::string decText(std::int64_t n) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string fixedText(long double v, int precision, int decimals, std::string_view separator) {
+std::string fixedText(Extended v, int precision, int decimals, std::string_view separator) {
   const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
   const int d = std::clamp(decimals, 0, kMaxDecimals);
-  if (std::isnan(v)) {
+  if (isNaN(v)) {
     return "NAN";
   }
-  if (std::isinf(v)) {
-    return v < 0 ? "-INF" : "INF";
+  if (isInfinite(v)) {
+    return signBit(v) ? "-INF" : "INF";
   }
-  if (v == 0.0L) {
+  if (v == Extended{0}) {
     return zeroText(d, separator);
   }
-  DecimalExpansion expansion = expand(std::fabs(v));
+  DecimalDigits expansion = decimalDigits(abs(v), kExpansionDigits);
   const int kept = std::min(expansion.exponent + d, p);
   if (kept < 0) {
     return zeroText(d, separator);
@@ -149,7 +122,7 @@ std::string fixedText(long double v, int precision, int decimals, std::string_vi
   if (expansion.digits.empty()) {
     return zeroText(d, separator);
   }
-  const std::string sign = std::signbit(v) ? "-" : "";
+  const std::string sign = signBit(v) ? "-" : "";
   if (expansion.exponent > p) {
     return sign + scientificText(expansion, d, separator);
   }

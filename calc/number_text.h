@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+#include "calc/extended.h"
 
-// v rounded to the nearest integer, ties to even (4.5 → 4, 5.5 → 6).
-std::int64_t roundToInteger(long double v);
+namespace calc {
 
 // Plain decimal digits, a leading "-" when negative, no grouping.
 std::string decText(std::int64_t n);
@@ -21,6 +20,6 @@ std::string decText(std::int64_t n);
 // `precision` takes the scientific form d.ddddE04 (no plus sign, the exponent padded to
 // `decimals` digits when `decimals` is at most 4). A value that rounds to nothing is "0"
 // with its decimals, without a sign.
-std::string fixedText(long double v, int precision, int decimals, std::string_view separator);
+std::string fixedText(Extended v, int precision, int decimals, std::string_view separator);
 
 }  // namespace calc
