@@ -87,6 +87,7 @@ constexpr mpfr_exp_t kFastErrorBits = 90;
 constexpr mpfr_prec_t kWidePrecision = 192;  // [bits] for the table and the final rounding
 // Below 2⁻⁹⁰⁰ the doubles of the fast path would lose bits.
 constexpr std::int32_t kSmallestFastExponent = -900;
+constexpr std::int32_t kLargestFastExponent = -1;  // |f| < ½: the table covers |k| ≤ 32
 
 DoubleDouble twoSum(double a, double b) {
   const double s = a + b;
@@ -333,11 +334,13 @@ Extended nearestInteger(Extended y) {
   return result.finish(mpfr_roundeven(result.get(), x.get()));
 }
 
-// 2^f − 1 first in double-double arithmetic, which is about eight times faster than MPFR's
-// own function and rounds correctly whenever its error bound leaves one candidate; MPFR
-// decides the rare rest and the arguments too small for doubles.
+// 2^f − 1 (for any f; |f| ≤ ½ in use) first in double-double arithmetic, which is about eight times
+// faster than MPFR's own function and rounds correctly whenever its error bound leaves one
+// candidate; MPFR decides the rare rest and the arguments too small for doubles.
 Extended twoToThePowerMinusOne(Extended f) {
-  if (f.kind() == Extended::Kind::Regular && MpfrRegister::exponentOf(f) > kSmallestFastExponent) {
+  const std::int32_t exponent = MpfrRegister::exponentOf(f);
+  if (f.kind() == Extended::Kind::Regular && exponent > kSmallestFastExponent &&
+      exponent <= kLargestFastExponent) {
     MpfrRegister result;
     if (roundApproximation(result, fastTwoToThePowerMinusOne(MpfrRegister::split(f)))) {
       return result.value();
