@@ -77,8 +77,8 @@ void arrowStep(benchmark::State& state, int temperature, bool automatic) {
   for (auto _ : state) {
     clickArrow(form, button);
     QCoreApplication::processEvents();
-    button = button == ui::UpDown::Button::Next ? ui::UpDown::Button::Prev
-                                                : ui::UpDown::Button::Next;
+    button =
+        button == ui::UpDown::Button::Next ? ui::UpDown::Button::Prev : ui::UpDown::Button::Next;
   }
   const auto perStep = benchmark::Counter::kAvgIterations;
   state.counters["steps"] = benchmark::Counter(counter.steps, perStep);

@@ -5,7 +5,7 @@
 #   x87   `long double` where it is the 80-bit x87 format (x86 with GCC or Clang), the fast path;
 #   mpfr  GNU MPFR at 64 bits with the x87 exponent range, on every other target, or on x86
 #         with -DVARELDO_SOFT_EXTENDED=ON.
-# Sets VARELDO_EXTENDED_BACKEND to x87 or mpfr and, for mpfr, the imported target MPFR::MPFR.
+# Sets VARELDO_EXTENDED_BACKEND to x87 or mpfr, and the imported target MPFR::MPFR where MPFR is found.
 # Stops with what to install when neither back-end can be built.
 
 option(VARELDO_SOFT_EXTENDED "Use the software (GNU MPFR) extended arithmetic even where long double is the x87 format" OFF)
@@ -25,16 +25,26 @@ int main() {
 }
 ]] VARELDO_HAVE_X87_LONG_DOUBLE)
 
+# MPFR is looked for everywhere: the x87 build uses it, where present, to benchmark the
+# software arithmetic beside its own.
+find_path(MPFR_INCLUDE_DIR mpfr.h)
+find_library(MPFR_LIBRARY mpfr)
+find_library(GMP_LIBRARY gmp)
+if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND GMP_LIBRARY)
+  add_library(MPFR::MPFR UNKNOWN IMPORTED)
+  set_target_properties(MPFR::MPFR PROPERTIES
+    IMPORTED_LOCATION "${MPFR_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${GMP_LIBRARY}")
+endif()
+
 if(VARELDO_HAVE_X87_LONG_DOUBLE AND NOT VARELDO_SOFT_EXTENDED)
   set(VARELDO_EXTENDED_BACKEND x87)
   message(STATUS "Extended arithmetic: x87 long double (hardware)")
   return()
 endif()
 
-find_path(MPFR_INCLUDE_DIR mpfr.h)
-find_library(MPFR_LIBRARY mpfr)
-find_library(GMP_LIBRARY gmp)
-if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
+if(NOT TARGET MPFR::MPFR)
   if(VARELDO_SOFT_EXTENDED)
     set(reason "The software extended arithmetic was asked for (VARELDO_SOFT_EXTENDED)")
   else()
@@ -48,10 +58,5 @@ if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
     "MPFR_INCLUDE_DIR, MPFR_LIBRARY and GMP_LIBRARY at them.")
 endif()
 
-add_library(MPFR::MPFR UNKNOWN IMPORTED)
-set_target_properties(MPFR::MPFR PROPERTIES
-  IMPORTED_LOCATION "${MPFR_LIBRARY}"
-  INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}"
-  INTERFACE_LINK_LIBRARIES "${GMP_LIBRARY}")
 set(VARELDO_EXTENDED_BACKEND mpfr)
 message(STATUS "Extended arithmetic: GNU MPFR, 64-bit significand, x87 exponent range (software)")
