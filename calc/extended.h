@@ -4,10 +4,15 @@
 // `Extended` is a binary floating-point number with a 64-bit significand and the x87
 // extended exponent range (15-bit exponent, subnormals down to 2⁻¹⁶⁴⁴⁵); every operation
 // rounds its exact result once, to nearest with ties to even. Every displayed digit follows
-// from this arithmetic, so each back-end must give the same bits:
+// from this arithmetic, so the back-ends must agree:
 //   - VARELDO_EXTENDED_X87: `long double` where it is the x87 extended format (fast);
 //   - VARELDO_EXTENDED_MPFR: GNU MPFR at 64 bits with the same exponent range and subnormals.
 // CMake chooses one (cmake/ExtendedBackend.cmake) and names it in its output.
+// + − × ÷, the conversions and the decimal constants give the same bits on both. 2^f − 1 and
+// ln are correctly rounded on the software back-end; the x87 instructions (f2xm1, fyl2x) come
+// within one unit in the last place and miss the correctly rounded value for a few percent of
+// arguments. The state table (tools/state_table) compares every text, colour and curve point
+// the window can show and finds that none depends on such a difference.
 //
 // Each back-end provides, with the same meaning:
 //   Extended{int32}, Extended{double}, Extended{float}    exact

@@ -73,7 +73,7 @@ inline Extended scaleByPowerOfTwo(Extended r, Extended n) {
   return Extended::wrap(scaled);
 }
 
-// The x87 logarithm computes ln 2 · log₂ x with a single rounding.
+// The x87 logarithm: fyl2x, ln 2 · log₂ x with ln 2 taken to 64 bits, rounded once.
 inline Extended naturalLog(Extended x) { return Extended::wrap(std::log(x.value())); }
 
 inline Extended nextAbove(Extended x) {
