@@ -1,20 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle.
+// Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle, and,
+// in an x87 build with MPFR installed, of the cycle on the software extended arithmetic
+// (softCycleWithoutRedraw) against both.
 //   build/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "bench/cycle_runner.h"
 #include "calc/exitance.h"
-#include "test_support/fake_calculator_port.h"
 
 namespace {
-
-constexpr int kExponentialsPerCycle = 2872;  // peak, 2500 curve samples, 371 band samples
 
 void plainExponentials(benchmark::State& state) {
   for (auto _ : state) {
@@ -28,7 +27,7 @@ void plainExponentials(benchmark::State& state) {
 BENCHMARK(plainExponentials);
 
 void spectralExitance(benchmark::State& state) {
-  long double wavelength = 5e-7L;
+  const calc::Extended wavelength = calc::Extended::fromDecimal("5e-7");
   for (auto _ : state) {
     benchmark::DoNotOptimize(wavelength);
     benchmark::DoNotOptimize(calc::SpectralExitance(wavelength, 5800));
@@ -43,14 +42,7 @@ void visiblePower(benchmark::State& state) {
 }
 BENCHMARK(visiblePower);
 
-// The cycle's own arithmetic and texts: the fake window only keeps what it is given.
-void cycleWithoutRedraw(benchmark::State& state) {
-  test::FakeCalculator calculator(static_cast<std::int16_t>(state.range(0)));
-  for (auto _ : state) {
-    calc::RecalculateArrowStep(calculator.state, calculator.port);
-    calculator.port.calls.clear();
-  }
-}
+void cycleWithoutRedraw(benchmark::State& state) { runCycles(state); }
 BENCHMARK(cycleWithoutRedraw)->Arg(1000)->Arg(5800)->Arg(30000);
 
 }  // namespace

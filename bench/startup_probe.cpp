@@ -48,13 +48,15 @@ Milliseconds processStart() {
   }
   long long ticks = 0;
   fields >> ticks;
-  return Milliseconds(1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+  return Milliseconds(1000.0 * static_cast<double>(ticks) /
+                      static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
 Milliseconds sinceBoot() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
-  return Milliseconds(1000.0 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec));
+  return Milliseconds(1000.0 * static_cast<double>(now.tv_sec) +
+                      1e-6 * static_cast<double>(now.tv_nsec));
 }
 
 long peakResidentKilobytes() {

@@ -3,7 +3,6 @@
 
 #include "calc/calculator.h"
 
-#include <cfenv>
 #include <type_traits>
 
 #include "calc/exitance.h"
@@ -16,16 +15,16 @@ namespace calc {
 
 namespace {
 
-constexpr long double kWienConstant = 0.0028978L;   // [m·K]
-constexpr long double kStefanBoltzmann = 5.67e-8L;  // [W·m⁻²·K⁻⁴]
-constexpr long double kMetresPerNanometre = 1e-9L;  // [m/nm]
-constexpr long double kMegawattsPerWatt = 1e-6L;    // [MW/W]
-constexpr float kMaximumHeight = 432.0f;            // [pixels] above the baseline
+const Extended kWienConstant = Extended::fromDecimal("0.0028978");   // [m·K]
+const Extended kStefanBoltzmann = Extended::fromDecimal("5.67e-8");  // [W·m⁻²·K⁻⁴]
+const Extended kMetresPerNanometre = Extended::fromDecimal("1e-9");  // [m/nm]
+const Extended kMegawattsPerWatt = Extended::fromDecimal("1e-6");    // [MW/W]
+constexpr float kMaximumHeight = 432.0f;                             // [pixels] above the baseline
 constexpr float kHalf = 0.5f;
 constexpr float kPixelsPerMetre = 450000000.0f;                    // [pixels/m] 0.9 pixel per 2 nm
-constexpr long double kSweepStart = 1e-8L;                         // [m]
-constexpr long double kSweepStep = 2e-9L;                          // [m]
-constexpr long double kSweepLimit = 5.01e-6L;                      // [m]
+const Extended kSweepStart = Extended::fromDecimal("1e-8");        // [m]
+const Extended kSweepStep = Extended::fromDecimal("2e-9");         // [m]
+const Extended kSweepLimit = Extended::fromDecimal("5.01e-6");     // [m]
 constexpr float kPercent = 100.0f;                                 // [%]
 constexpr std::int32_t kReferenceTemperature = 5800;               // [K]
 constexpr double kReferencePeakWavelength = 4.996206896551724e-7;  // [m] 0.0028978 ÷ 5800
@@ -37,20 +36,18 @@ constexpr int kAxisDecimals = 5;
 constexpr int kSharePrecision = 6;
 constexpr int kShareDecimals = 1;
 
-constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
-
-std::string faultName(int raised) {
-  if (raised & FE_INVALID) {
+std::string faultName(unsigned raised) {
+  if ((raised & kInvalidOperationFault) != 0) {
     return "invalid operation";
   }
-  if (raised & FE_DIVBYZERO) {
+  if ((raised & kDivisionByZeroFault) != 0) {
     return "division by zero";
   }
   return "overflow";
 }
 
 void throwOnFault(const char* what, std::int32_t temperature) {
-  const int raised = std::fetestexcept(kFaults);
+  const unsigned raised = raisedFaultFlags();
   if (raised != 0) {
     throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
                              " at " + decText(temperature) + " K.");
@@ -62,7 +59,7 @@ void throwOnFault(const char* what, std::int32_t temperature) {
 // results reaches the window. Underflow and inexact results are ordinary.
 template <typename Compute>
 auto checked(const char* what, std::int32_t temperature, Compute compute) {
-  std::feclearexcept(kFaults);
+  clearFaultFlags();
   if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
     compute();
     throwOnFault(what, temperature);
@@ -73,9 +70,9 @@ auto checked(const char* what, std::int32_t temperature, Compute compute) {
   }
 }
 
-long double widen(double value) { return static_cast<long double>(value); }
+Extended widen(double value) { return Extended{value}; }
 
-long double widen(float value) { return static_cast<long double>(value); }
+Extended widen(float value) { return Extended{value}; }
 
 void UpdateOverallColor(CalculatorPort& port, std::int32_t temperature) {
   const std::uint32_t colour =
@@ -83,12 +80,12 @@ void UpdateOverallColor(CalculatorPort& port, std::int32_t temperature) {
   port.setOverallColor(colour);
 }
 
-long double peakWavelengthAt(std::int32_t temperature) {
-  return kWienConstant / static_cast<long double>(temperature);
+Extended peakWavelengthAt(std::int32_t temperature) {
+  return kWienConstant / Extended{temperature};
 }
 
 void computePeakAndPower(CalculatorState& s) {
-  const long double t = s.Temperature;
+  const Extended t{s.Temperature};
   s.PeakWavelength = peakWavelengthAt(s.Temperature);
   s.TotalPower = static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
 }
@@ -119,11 +116,11 @@ std::string middleLabelText(const CalculatorState& s, std::string_view separator
                    kAxisDecimals, separator);
 }
 
-std::int32_t columnOf(long double wavelength) {
+std::int32_t columnOf(Extended wavelength) {
   return static_cast<std::int32_t>(roundToInteger(wavelength * widen(kPixelsPerMetre)));
 }
 
-std::int32_t rowOf(long double scaledExitance) {
+std::int32_t rowOf(Extended scaledExitance) {
   return kBaselineRow - static_cast<std::int32_t>(roundToInteger(scaledExitance));
 }
 
@@ -145,7 +142,7 @@ void sweepCurve(CalculatorState& s) {
 // Reads the temperature and the total power from the state as it stands now: a cycle
 // run inside the event pump may have replaced them.
 std::string visibleShareText(const CalculatorState& s, std::string_view separator) {
-  const long double percent = widen(VisiblePower(s.Temperature)) * widen(kPercent);
+  const Extended percent = widen(VisiblePower(s.Temperature)) * widen(kPercent);
   return fixedText(percent / widen(s.TotalPower), kSharePrecision, kShareDecimals, separator) +
          kShareUnit;
 }
@@ -183,7 +180,7 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
 // steps of 2 nm as the cycle accumulates them; index counts from 0.
 template <typename Visit>
 void forEachSweepWavelength(Visit visit) {
-  long double wavelength = kSweepStart;
+  Extended wavelength = kSweepStart;
   std::size_t index = 0;
   do {
     visit(index++, wavelength);
@@ -210,10 +207,10 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
   runCycle(state, port, false);
 }
 
-CurvePointTable ScaledCurvePoints(std::int32_t temperature, long double curveScale) {
+CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale) {
   return checked("a kept curve", temperature, [&] {
     CurvePointTable points{};
-    forEachSweepWavelength([&](std::size_t index, long double wavelength) {
+    forEachSweepWavelength([&](std::size_t index, Extended wavelength) {
       points[index] = {columnOf(wavelength),
                        rowOf(SpectralExitance(wavelength, temperature) * curveScale)};
     });
@@ -225,7 +222,7 @@ std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
   return checked("the table of values", temperature, [&] {
     std::vector<ExitanceSample> samples;
     samples.reserve(kCurveSampleCount);
-    forEachSweepWavelength([&](std::size_t, long double wavelength) {
+    forEachSweepWavelength([&](std::size_t, Extended wavelength) {
       samples.push_back({roundToInteger(wavelength / kMetresPerNanometre),
                          SpectralExitance(wavelength, temperature) * kMetresPerNanometre});
     });
@@ -234,13 +231,13 @@ std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
 }
 
 std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature) {
-  const long double wavelength = static_cast<long double>(column) / widen(kPixelsPerMetre);
+  const Extended wavelength = Extended{column} / widen(kPixelsPerMetre);
   if (!(wavelength >= kSweepStart)) {
     return std::nullopt;
   }
   return checked("the readout", temperature, [&] {
-    const long double exitance = SpectralExitance(wavelength, temperature);
-    const long double maximum = SpectralExitance(peakWavelengthAt(temperature), temperature);
+    const Extended exitance = SpectralExitance(wavelength, temperature);
+    const Extended maximum = SpectralExitance(peakWavelengthAt(temperature), temperature);
     return Readout{roundToInteger(wavelength / kMetresPerNanometre), exitance * kMetresPerNanometre,
                    (exitance * widen(kPercent)) / maximum};
   });

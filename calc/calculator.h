@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/curve_points.h"
+#include "calc/extended.h"
 
 namespace calc {
 
@@ -42,15 +43,15 @@ class CalculatorPort {
 // The calculator's state; all zero until InitCalculator.
 struct CalculatorState {
   std::int32_t Temperature = 0;          // [K]
-  long double PeakWavelength = 0.0L;     // [m]
+  Extended PeakWavelength;               // [m]
   double TotalPower = 0.0;               // [W/m²]
-  long double CurveScale = 0.0L;         // [pixels per W·m⁻³]
+  Extended CurveScale;                   // [pixels per W·m⁻³]
   double ReferencePeakWavelength = 0.0;  // [m]
   double ReferenceScale = 0.0;           // [pixels per W·m⁻³]
   bool AutoScale = false;
-  long double SweepWavelength = 0.0L;  // [m]
-  std::int32_t SampleIndex = 0;        // 1-based
-  long double SampleValue = 0.0L;      // [W·m⁻³], then [pixels]
+  Extended SweepWavelength;      // [m]
+  std::int32_t SampleIndex = 0;  // 1-based
+  Extended SampleValue;          // [W·m⁻³], then [pixels]
   CurvePointTable CurvePoints{};
 };
 
@@ -81,12 +82,12 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port);
 // and placed in the plot picture with `curveScale` [pixels per W·m⁻³], exactly as the cycle
 // places the current curve: entries 1..2500 written, the rest zero. A kept curve drawn
 // with the current curve's scale keeps its true height beside it.
-CurvePointTable ScaledCurvePoints(std::int32_t temperature, long double curveScale);
+CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale);
 
 // One sample of a curve for a table of values.
 struct ExitanceSample {
   std::int64_t wavelengthNm = 0;  // [nm] the sweep's wavelength, rounded to whole nanometres
-  long double exitancePerNm = 0;  // [W/(m²·nm)] spectral exitance there
+  Extended exitancePerNm{0};  // [W/(m²·nm)] spectral exitance there
 };
 
 // The 2500 samples of the sweep (10 nm to 5008 nm in steps of 2 nm) at `temperature`.
@@ -95,8 +96,8 @@ std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature);
 // What the plot shows in one column of its picture.
 struct Readout {
   std::int64_t wavelengthNm = 0;     // [nm] the column's wavelength, rounded
-  long double exitancePerNm = 0;     // [W/(m²·nm)] at the column's exact wavelength
-  long double percentOfMaximum = 0;  // [%] of the exitance at the wavelength of the maximum
+  Extended exitancePerNm{0};     // [W/(m²·nm)] at the column's exact wavelength
+  Extended percentOfMaximum{0};  // [%] of the exitance at the wavelength of the maximum
 };
 
 // The readout for picture column `column` (0.45 pixel per nanometre) at `temperature`;

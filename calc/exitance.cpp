@@ -3,27 +3,25 @@
 
 #include "calc/exitance.h"
 
-#include "calc/extended.h"
-
 namespace calc {
 
-long double SpectralExitance(long double wavelength, std::int32_t temperature) {
-  const long double squared = wavelength * wavelength;
-  const long double fourth = squared * squared;
-  const long double fifth = wavelength * fourth;
-  const long double scale = kFirstRadiationConstant / fifth;
-  const long double x =
-      kPlanckTimesLight / ((static_cast<long double>(temperature) * kBoltzmann) * wavelength);
-  return (1.0L / (extendedExp(x) - 1.0L)) * scale;
+Extended SpectralExitance(Extended wavelength, std::int32_t temperature) {
+  const Extended one{1};
+  const Extended squared = wavelength * wavelength;
+  const Extended fourth = squared * squared;
+  const Extended fifth = wavelength * fourth;
+  const Extended scale = kFirstRadiationConstant / fifth;
+  const Extended x = kPlanckTimesLight / ((Extended{temperature} * kBoltzmann) * wavelength);
+  return (one / (extendedExp(x) - one)) * scale;
 }
 
 double VisiblePower(std::int32_t temperature) {
-  long double sum = 0.0L;
-  long double wavelength = kVisibleFrom;
+  Extended sum;
+  Extended wavelength{kVisibleFrom};
   do {
     sum = sum + SpectralExitance(wavelength, temperature) * kVisibleStep;
     wavelength = wavelength + kVisibleStep;
-  } while (wavelength < static_cast<long double>(kVisibleTo));
+  } while (wavelength < Extended{kVisibleTo});
   return static_cast<double>(sum);
 }
 

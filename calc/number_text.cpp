@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace calc {
@@ -22,39 +21,6 @@ constexpr int kFileDigits = 10;      // significant digits of a number written t
 constexpr int kPlainPowerFrom = -3;  // 0.001 and more are written in plain decimals
 constexpr int kPlainPowerBelow = 3;  // and so are values below 1000
 
-// |v| as 0.d₁d₂…d₁₈ · 10^exponent: the exact value rounded to 18 significant digits,
-// ties to even. Only for finite, non-zero v.
-struct DecimalExpansion {
-  std::string digits;  // d₁…d₁₈
-  int exponent = 0;
-};
-
-// v in the C locale's scientific notation with `digits` significant digits: the exact value
-// rounded to nearest, ties to even. "d.ddde±dd", at most 40 characters for a long double.
-std::string scientificDigits(long double v, int digits) {
-  std::array<char, 40> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                    std::chars_format::scientific, digits - 1);
-  return std::string(buffer.data(), result.ptr);
-}
-
-// |v| rounded to `digits` significant digits as 0.d₁d₂… · 10^exponent. Only for finite,
-// non-zero v.
-DecimalExpansion expand(long double magnitude, int digits) {
-  const std::string text = scientificDigits(magnitude, digits);
-  const std::size_t e = text.find('e');
-  DecimalExpansion expansion;
-  expansion.digits.reserve(static_cast<std::size_t>(digits));
-  expansion.digits += text[0];
-  if (e > 1) {
-    expansion.digits += text.substr(2, e - 2);
-  }
-  int power = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
-  expansion.exponent = power + 1;
-  return expansion;
-}
-
 // Superscript digits and minus sign of a power of ten, UTF-8.
 std::string superscript(int power) {
   static constexpr std::array<const char*, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
@@ -68,7 +34,7 @@ std::string superscript(int power) {
 
 // Keeps the first `count` digits, rounding half away from zero on the next digit; a carry
 // out of a run of nines gives "1" and raises the exponent. Trailing zeros are dropped.
-void keepDigits(DecimalExpansion& expansion, int count) {
+void keepDigits(DecimalDigits& expansion, int count) {
   const auto kept = static_cast<std::size_t>(count);
   const bool roundUp = kept < expansion.digits.size() && expansion.digits[kept] >= '5';
   expansion.digits.resize(kept);
@@ -98,7 +64,7 @@ std::string zeroText(int decimals, std::string_view separator) {
   return text;
 }
 
-std::string scientificText(const DecimalExpansion& expansion, int decimals,
+std::string scientificText(const DecimalDigits& expansion, int decimals,
                            std::string_view separator) {
   std::string text(1, expansion.digits[0]);
   if (expansion.digits.size() > 1) {
@@ -123,7 +89,7 @@ char digitAt(const std::string& digits, int index) {
   return index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
 }
 
-std::string fixedFormText(const DecimalExpansion& expansion, int decimals,
+std::string fixedFormText(const DecimalDigits& expansion, int decimals,
                           std::string_view separator) {
   std::string text;
   const int integerDigits = std::max(expansion.exponent, 0);
@@ -146,27 +112,25 @@ std::string fixedFormText(const DecimalExpansion& expansion, int decimals,
 
 }  // namespace
 
-std::int64_t roundToInteger(long double v) { return std::llrint(v); }
-
 std::string decText(std::int64_t n) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string fixedText(long double v, int precision, int decimals, std::string_view separator) {
+std::string fixedText(Extended v, int precision, int decimals, std::string_view separator) {
   const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
   const int d = std::clamp(decimals, 0, kMaxDecimals);
-  if (std::isnan(v)) {
+  if (isNaN(v)) {
     return "NAN";
   }
-  if (std::isinf(v)) {
-    return v < 0 ? "-INF" : "INF";
+  if (isInfinite(v)) {
+    return signBit(v) ? "-INF" : "INF";
   }
-  if (v == 0.0L) {
+  if (v == Extended{0}) {
     return zeroText(d, separator);
   }
-  DecimalExpansion expansion = expand(std::fabs(v), kExpansionDigits);
+  DecimalDigits expansion = decimalDigits(abs(v), kExpansionDigits);
   const int kept = std::min(expansion.exponent + d, p);
   if (kept < 0) {
     return zeroText(d, separator);
@@ -175,18 +139,18 @@ std::string fixedText(long double v, int precision, int decimals, std::string_vi
   if (expansion.digits.empty()) {
     return zeroText(d, separator);
   }
-  const std::string sign = std::signbit(v) ? "-" : "";
+  const std::string sign = signBit(v) ? "-" : "";
   if (expansion.exponent > p) {
     return sign + scientificText(expansion, d, separator);
   }
   return sign + fixedFormText(expansion, d, separator);
 }
 
-std::string significantText(long double v, int digits, std::string_view separator) {
-  if (v == 0.0L) {
+std::string significantText(Extended v, int digits, std::string_view separator) {
+  if (v == Extended{0}) {
     return "0";
   }
-  const DecimalExpansion expansion = expand(v, std::clamp(digits, 1, kExpansionDigits));
+  const DecimalDigits expansion = decimalDigits(v, std::clamp(digits, 1, kExpansionDigits));
   const int power = expansion.exponent - 1;  // v = d₁.d₂… · 10^power
   if (power < kPlainPowerFrom || power >= kPlainPowerBelow) {
     std::string text(1, expansion.digits[0]);
@@ -200,6 +164,19 @@ std::string significantText(long double v, int digits, std::string_view separato
   return fixedFormText(expansion, decimals, separator);
 }
 
-std::string fileNumberText(long double v) { return scientificDigits(v, kFileDigits); }
+std::string fileNumberText(Extended v) {
+  if (v == Extended{0}) {
+    return signBit(v) ? "-0.000000000e+00" : "0.000000000e+00";
+  }
+  const DecimalDigits expansion = decimalDigits(abs(v), kFileDigits);
+  std::string text = signBit(v) ? "-" : "";
+  text += expansion.digits[0];
+  text += '.';
+  text += std::string_view(expansion.digits).substr(1);
+  const int power = expansion.exponent - 1;  // |v| = d₁.d₂… · 10^power
+  text += power < 0 ? "e-" : "e+";
+  const std::string exponent = decText(std::abs(power));
+  return text + (exponent.size() < 2 ? "0" : "") + exponent;
+}
 
 }  // namespace calc

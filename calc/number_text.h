@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+#include "calc/extended.h"
 
-// v rounded to the nearest integer, ties to even (4.5 → 4, 5.5 → 6).
-std::int64_t roundToInteger(long double v);
+namespace calc {
 
 // Plain decimal digits, a leading "-" when negative, no grouping.
 std::string decText(std::int64_t n);
@@ -24,16 +23,16 @@ std::string decText(std::int64_t n);
 // `precision` takes the scientific form d.ddddE04 (no plus sign, the exponent padded to
 // `decimals` digits when `decimals` is at most 4). A value that rounds to nothing is "0"
 // with its decimals, without a sign.
-std::string fixedText(long double v, int precision, int decimals, std::string_view separator);
+std::string fixedText(Extended v, int precision, int decimals, std::string_view separator);
 
 // A non-negative v with `digits` significant digits (1..18), rounded to nearest from its
 // exact value, ties to even; trailing zeros are kept, since they are significant. Values
 // from 0.001 up to 1000 (once rounded) are written in plain decimals ("84.3", "0.00120",
 // "100"); the others as a power of ten, "8.43 × 10⁴", "1.87 × 10⁻⁶¹⁰" (UTF-8). Zero is "0".
-std::string significantText(long double v, int digits, std::string_view separator);
+std::string significantText(Extended v, int digits, std::string_view separator);
 
 // v with ten significant digits in the C locale's scientific notation, "8.430000000e+13",
 // whatever the process's locale: for files that other programs read.
-std::string fileNumberText(long double v);
+std::string fileNumberText(Extended v);
 
 }  // namespace calc

@@ -19,23 +19,23 @@ constexpr float kRedLogOffset = 2244.0f;
 constexpr float kGreenThreshold = 6500.0f;  // [K]
 constexpr float kGreenFactor = 3.52e7f;
 constexpr float kGreenOffset = 184.0f;
-constexpr long double kGreenLogFactor = 100.04L;
-constexpr long double kGreenLogOffset = 623.6L;
-constexpr long double kBlueLogFactor = 194.18L;
-constexpr long double kBlueLogOffset = 1448.6L;
-constexpr long double kPowerExponent = -1.5L;
+const Extended kGreenLogFactor = Extended::fromDecimal("100.04");
+const Extended kGreenLogOffset = Extended::fromDecimal("623.6");
+const Extended kBlueLogFactor = Extended::fromDecimal("194.18");
+const Extended kBlueLogOffset = Extended::fromDecimal("1448.6");
+const Extended kPowerExponent = Extended::fromDecimal("-1.5");
 constexpr float kChannelMin = 0.0f;
 constexpr float kChannelMax = 255.0f;
 
 // Above the threshold: t^−1.5 · factor + offset; at or below: ln t · logFactor − logOffset.
 // Evaluated in extended and stored as a double.
-double channel(double t, float threshold, float factor, float offset, long double logFactor,
-               long double logOffset) {
+double channel(double t, float threshold, float factor, float offset, Extended logFactor,
+               Extended logOffset) {
   if (t > static_cast<double>(threshold)) {
-    return static_cast<double>(extendedPow(t, kPowerExponent) * static_cast<long double>(factor) +
-                               static_cast<long double>(offset));
+    return static_cast<double>(extendedPow(Extended{t}, kPowerExponent) * Extended{factor} +
+                               Extended{offset});
   }
-  return static_cast<double>(extendedLn(t) * logFactor - logOffset);
+  return static_cast<double>(extendedLn(Extended{t}) * logFactor - logOffset);
 }
 
 std::uint32_t limitAndRound(double value) {
@@ -52,11 +52,12 @@ std::uint32_t limitAndRound(double value) {
 
 std::uint32_t overallColor(std::int32_t temperature) {
   const double t = temperature;
-  const double red =
-      channel(t, kRedThreshold, kRedFactor, kRedOffset, kRedLogFactor, kRedLogOffset);
+  const double red = channel(t, kRedThreshold, kRedFactor, kRedOffset, Extended{kRedLogFactor},
+                             Extended{kRedLogOffset});
   const double green =
       channel(t, kGreenThreshold, kGreenFactor, kGreenOffset, kGreenLogFactor, kGreenLogOffset);
-  const double blue = static_cast<double>(extendedLn(t) * kBlueLogFactor - kBlueLogOffset);
+  const double blue =
+      static_cast<double>(extendedLn(Extended{t}) * kBlueLogFactor - kBlueLogOffset);
   return limitAndRound(red) + 256u * limitAndRound(green) + 65536u * limitAndRound(blue);
 }
 

@@ -4,8 +4,12 @@
 # Installs the Debian packages the project needs, and only those that are missing. Works as
 # root or through sudo.
 #
-# Usage: setup.sh            everything: the program, the tests, the benchmarks, packaging
+# Usage: setup.sh            everything: the program, the tests, the benchmarks, packaging,
+#                            the software arithmetic and the 64-bit ARM build
 #        setup.sh --program  only what building and running the program need
+#
+# The 64-bit ARM build and its tests (scripts/portable.sh) need the cross compiler, qemu-user
+# and Debian's arm64 libraries, installed beside the amd64 ones through multiarch.
 set -euo pipefail
 
 # Building and running the program.
@@ -14,38 +18,39 @@ program_packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
-# The tests and benchmarks, the tests on a virtual X screen, the licence check, the validators
-# and the Debian package.
+# The tests and benchmarks, the tests on a virtual X screen, the licence check, the validators,
+# the Debian package, the software arithmetic and the cross build.
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool matchbox-window-manager imagemagick x11-utils xclip
   desktop-file-utils appstream dpkg-dev binutils groff-base
   reuse
+  libmpfr-dev
+  g++-aarch64-linux-gnu qemu-user
+)
+arm64_packages=(
+  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64
+  libgtest-dev:arm64 libmpfr-dev:arm64
 )
 
 case "${1:-}" in
   --program) packages=("${program_packages[@]}") ;;
-  "") packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  "") packages=("${program_packages[@]}" "${test_packages[@]}" "${arm64_packages[@]}") ;;
   *) echo "usage: $0 [--program]" >&2; exit 2 ;;
 esac
 
-# A package named without an architecture counts as installed when the machine's own
-# architecture (or "all") has it: with foreign architectures enabled, dpkg may list one
-# line per architecture.
-native_arch=$(dpkg --print-architecture)
-is_installed() {
-  local wanted="install ok installed"
-  if [[ "$1" == *:* ]]; then
-    [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "$wanted" ]]
-  else
-    dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null |
-      grep -q -x -E "$wanted ($native_arch|all)"
-  fi
+# Whether package $1 ("name", meaning this machine's architecture, or "name:arch") is
+# installed; with foreign architectures enabled, dpkg may list one line per architecture.
+installed() {
+  local arch=${1#*:}
+  [[ $1 == *:* ]] || arch=$(dpkg --print-architecture)
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null |
+    grep -Eqx "($arch|all) install ok installed"
 }
 
 missing=()
 for p in "${packages[@]}"; do
-  is_installed "$p" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 
 if ((${#missing[@]} == 0)); then
@@ -60,6 +65,9 @@ elif command -v sudo >/dev/null; then
 else
   echo "error: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
+fi
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${as_root[@]}" dpkg --add-architecture arm64
 fi
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

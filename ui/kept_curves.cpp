@@ -82,7 +82,7 @@ QColor KeptCurves::freeColour() const {
   return QColor(kColours.front());
 }
 
-std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, long double curveScale) {
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale) {
   std::vector<PlacedCurve> placed;
   placed.reserve(kept.curves().size());
   for (const KeptCurves::Curve& curve : kept.curves()) {
@@ -125,7 +125,7 @@ KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
   hide();
 }
 
-void KeptCurvesOverlay::refresh(const KeptCurves& kept, long double curveScale) {
+void KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveScale) {
   placed_ = placeKeptCurves(kept, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());

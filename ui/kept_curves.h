@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/curve_points.h"
+#include "calc/extended.h"
 
 class QPainter;
 
@@ -59,7 +60,7 @@ struct PlacedCurve {
 
 // The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
 // curve's scale.
-std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, long double curveScale);
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale);
 
 // Draws placed curves and their labels onto a painter over a plot picture of size
 // `picture`: one-pixel lines without smoothing, in picture pixels.
@@ -79,7 +80,7 @@ class KeptCurvesOverlay : public QWidget {
   // Places the kept curves in `curveScale`, after they or the current curve changed, and
   // shows the layer while curves are kept. The caller asks for the repaint: a redrawn plot
   // picture repaints the layer over it anyway.
-  void refresh(const KeptCurves& kept, long double curveScale);
+  void refresh(const KeptCurves& kept, calc::Extended curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
 
  protected:

@@ -361,9 +361,15 @@ TEST(ExitanceSamples, TheSweepsWavelengthsInWattsPerSquareMetreAndNanometre) {
   for (std::size_t i = 0; i < samples.size(); ++i) {
     ASSERT_EQ(samples[i].wavelengthNm, static_cast<std::int64_t>(10 + 2 * i));
   }
-  EXPECT_NEAR(static_cast<double>(samples[0].exitancePerNm / 5.79635757559492e-93L), 1.0, 1e-12);
-  EXPECT_NEAR(static_cast<double>(samples[245].exitancePerNm / 84266.4841869911L), 1.0, 1e-12);
-  EXPECT_NEAR(static_cast<double>(samples[2499].exitancePerNm / 185.380521400281L), 1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(samples[0].exitancePerNm /
+                                  calc::Extended::fromDecimal("5.79635757559492e-93")),
+              1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(samples[245].exitancePerNm /
+                                  calc::Extended::fromDecimal("84266.4841869911")),
+              1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(samples[2499].exitancePerNm /
+                                  calc::Extended::fromDecimal("185.380521400281")),
+              1.0, 1e-12);
 }
 
 struct ReadoutCase {
@@ -371,8 +377,8 @@ struct ReadoutCase {
   std::int32_t column;
   std::int32_t temperature;   // [K]
   std::int64_t wavelengthNm;  // [nm]
-  long double exitancePerNm;  // [W/(m²·nm)]
-  long double percent;        // [%] of the maximum
+  const char* exitancePerNm;  // [W/(m²·nm)] decimal
+  const char* percent;        // [%] of the maximum, decimal
 };
 
 class ReadoutAtColumn : public testing::TestWithParam<ReadoutCase> {};
@@ -382,18 +388,24 @@ TEST_P(ReadoutAtColumn, PlancksLawAtTheColumnsWavelength) {
   const std::optional<calc::Readout> readout = calc::ReadoutAtColumn(c.column, c.temperature);
   ASSERT_TRUE(readout.has_value()) << c.why;
   EXPECT_EQ(readout->wavelengthNm, c.wavelengthNm) << c.why;
-  EXPECT_NEAR(static_cast<double>(readout->exitancePerNm / c.exitancePerNm), 1.0, 1e-5) << c.why;
-  EXPECT_NEAR(static_cast<double>(readout->percentOfMaximum / c.percent), 1.0, 1e-5) << c.why;
+  EXPECT_NEAR(
+      static_cast<double>(readout->exitancePerNm / calc::Extended::fromDecimal(c.exitancePerNm)),
+      1.0, 1e-5)
+      << c.why;
+  EXPECT_NEAR(
+      static_cast<double>(readout->percentOfMaximum / calc::Extended::fromDecimal(c.percent)), 1.0,
+      1e-5)
+      << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadoutAtColumn,
     testing::Values(
-        ReadoutCase{"sun at 500 nm, next to its maximum", 225, 5800, 500, 84266.5L, 100.0L},
-        ReadoutCase{"coldest at its maximum", 1304, 1000, 2898, 12.8385L, 100.0L},
-        ReadoutCase{"light bulb at 1000 nm", 450, 2500, 1000, 1185.34L, 94.5425L},
-        ReadoutCase{"hottest at the last column", 2249, 30000, 4998, 1192.24L, 0.000382157L},
-        ReadoutCase{"first column with a reading", 5, 30000, 11, 0.000385351L, 1.23519e-10L}),
+        ReadoutCase{"sun at 500 nm, next to its maximum", 225, 5800, 500, "84266.5", "100.0"},
+        ReadoutCase{"coldest at its maximum", 1304, 1000, 2898, "12.8385", "100.0"},
+        ReadoutCase{"light bulb at 1000 nm", 450, 2500, 1000, "1185.34", "94.5425"},
+        ReadoutCase{"hottest at the last column", 2249, 30000, 4998, "1192.24", "0.000382157"},
+        ReadoutCase{"first column with a reading", 5, 30000, 11, "0.000385351", "1.23519e-10"}),
     caseName<ReadoutCase>);
 
 TEST(ReadoutAtColumn, NothingLeftOfTheFirstSample) {

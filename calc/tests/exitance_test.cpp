@@ -5,55 +5,56 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
-
 #include "calc/extended.h"
 #include "test_support/case_name.h"
 
 namespace {
 
-constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+using calc::Extended;
+
+Extended decimal(const char* text) { return Extended::fromDecimal(text); }
 
 TEST(ExitanceConstants, PlanckTimesLightIsOneUnitAboveTheNearest) {
-  EXPECT_EQ(calc::kPlanckTimesLight, std::nextafter(1.9878e-25L, 1.0L));
+  // The nearest value lies in [2⁻⁸³, 2⁻⁸²): one unit in its last place is 2⁻¹⁴⁶.
+  EXPECT_TRUE(calc::kPlanckTimesLight - decimal("1.9878e-25") ==
+              calc::scaleByPowerOfTwo(Extended{1}, Extended{-146}));
 }
 
 // Reference values: Planck's law evaluated in 60-digit decimal arithmetic with the same
 // binary constants and wavelengths.
 struct ExitanceCase {
   const char* why;
-  long double wavelength;    // [m]
+  const char* wavelength;    // [m]
   std::int32_t temperature;  // [K]
-  long double expected;      // [W·m⁻³]
+  const char* expected;      // [W·m⁻³]
 };
 
 class SpectralExitance : public testing::TestWithParam<ExitanceCase> {};
 
 TEST_P(SpectralExitance, AgreesWithHighPrecisionReference) {
   const ExitanceCase& c = GetParam();
-  std::feclearexcept(kFaults);
-  const long double m = calc::SpectralExitance(c.wavelength, c.temperature);
-  EXPECT_EQ(std::fetestexcept(kFaults), 0) << c.why;
-  EXPECT_NEAR(static_cast<double>(m / c.expected), 1.0, 1e-14) << c.why;
+  calc::clearFaultFlags();
+  const Extended m = calc::SpectralExitance(decimal(c.wavelength), c.temperature);
+  EXPECT_EQ(calc::raisedFaultFlags(), 0u) << c.why;
+  EXPECT_NEAR(static_cast<double>(m / decimal(c.expected)), 1.0, 1e-14) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpectralExitance,
     testing::Values(
-        ExitanceCase{"sun near its maximum", 5e-7L, 5800, 8.426648418699109e13L},
-        ExitanceCase{"violet end of the band, coldest", 3.8e-7L, 1000, 1.657547824458879L},
-        ExitanceCase{"red end of the band, coldest", 7.5e-7L, 1000, 7.261404698570644e6L},
-        ExitanceCase{"infrared, light bulb", 1e-6L, 2500, 1.185335840647776e12L},
-        ExitanceCase{"tiniest value of the sweep stays positive, no fault", 1e-8L, 1000,
-                     1.873553504272113e-601L}),
+        ExitanceCase{"sun near its maximum", "5e-7", 5800, "8.426648418699109e13"},
+        ExitanceCase{"violet end of the band, coldest", "3.8e-7", 1000, "1.657547824458879"},
+        ExitanceCase{"red end of the band, coldest", "7.5e-7", 1000, "7.261404698570644e6"},
+        ExitanceCase{"infrared, light bulb", "1e-6", 2500, "1.185335840647776e12"},
+        ExitanceCase{"tiniest value of the sweep stays positive, no fault", "1e-8", 1000,
+                     "1.873553504272113e-601"}),
     caseName<ExitanceCase>);
 
 TEST(SpectralExitance, OverflowsOnlyFarOutsideTheRange) {
   // hc/(λkT) above 16384·ln 2 leaves the extended range.
-  std::feclearexcept(kFaults);
-  calc::SpectralExitance(1e-9L, 100);
-  EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
+  calc::clearFaultFlags();
+  calc::SpectralExitance(decimal("1e-9"), 100);
+  EXPECT_EQ(calc::raisedFaultFlags(), calc::kOverflowFault);
 }
 
 struct VisibleCase {
@@ -81,23 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<VisibleCase>);
 
 TEST(ExtendedExp, ExactAtZeroAndAccurate) {
-  EXPECT_EQ(calc::extendedExp(0.0L), 1.0L);
-  EXPECT_NEAR(static_cast<double>(calc::extendedExp(1.0L) / 2.718281828459045235360287L), 1.0,
-              1e-18);
-  EXPECT_NEAR(static_cast<double>(calc::extendedExp(-1440.0L) * calc::extendedExp(1440.0L)), 1.0,
-              1e-15);
+  EXPECT_TRUE(calc::extendedExp(Extended{0}) == Extended{1});
+  EXPECT_NEAR(
+      static_cast<double>(calc::extendedExp(Extended{1}) / decimal("2.718281828459045235360287")),
+      1.0, 1e-18);
+  EXPECT_NEAR(
+      static_cast<double>(calc::extendedExp(Extended{-1440}) * calc::extendedExp(Extended{1440})),
+      1.0, 1e-15);
 }
 
 TEST(ExtendedExp, OverflowRaisesTheFlag) {
-  std::feclearexcept(kFaults);
-  EXPECT_EQ(calc::extendedExp(11357.0L), HUGE_VALL);
-  EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
+  calc::clearFaultFlags();
+  const Extended e = calc::extendedExp(Extended{11357});
+  EXPECT_TRUE(calc::isInfinite(e) && !calc::signBit(e));
+  EXPECT_EQ(calc::raisedFaultFlags(), calc::kOverflowFault);
 }
 
 TEST(ExtendedLn, NaturalLogarithm) {
-  EXPECT_NEAR(static_cast<double>(calc::extendedLn(1000.0L) / 6.907755278982137052539L), 1.0,
-              1e-18);
-  EXPECT_EQ(calc::extendedLn(1.0L), 0.0L);
+  EXPECT_NEAR(
+      static_cast<double>(calc::extendedLn(Extended{1000}) / decimal("6.907755278982137052539")),
+      1.0, 1e-18);
+  EXPECT_TRUE(calc::extendedLn(Extended{1}) == Extended{0});
 }
 
 }  // namespace
