@@ -50,10 +50,23 @@ struct CalculatorState {
 };
 
 // A floating-point overflow, division by zero or invalid operation in the calculator's
-// arithmetic. The message names the fault, where it happened and the temperature.
+// arithmetic. The message names the fault, where it happened and the temperature, in
+// English; the parts are kept so that the window can say the same in the user's language.
 class FloatingPointFault : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Kind { Overflow, DivisionByZero, InvalidOperation };
+
+  // `computing` names what was being computed, such as "the curve scale"; a string literal.
+  FloatingPointFault(Kind kind, const char* computing, std::int32_t temperature);
+
+  Kind kind() const { return kind_; }
+  const char* computing() const { return computing_; }
+  std::int32_t temperature() const { return temperature_; }  // [K]
+
+ private:
+  Kind kind_;
+  const char* computing_;
+  std::int32_t temperature_;
 };
 
 // One-time set-up: the scaling mode, the fixed 5800 K reference scale and the

@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool matchbox-window-manager imagemagick x11-utils
   desktop-file-utils appstream dpkg-dev binutils

@@ -10,6 +10,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
 #include "ui/plot_picture.h"
+#include "ui/translation.h"
 
 TForm1* Form1 = nullptr;
 
@@ -32,13 +33,13 @@ const QColor kBlack(0, 0, 0);
 constexpr int kPlotScrollBarHeight = 17;  // [px]
 constexpr int kInfoBevelWidth = 3;        // [px]
 
-// The built-in pictures.
-const char* const kPlotBackgroundPicture = ":/assets/plot_background.png";
-const char* const kAxisCaptionPicture = ":/assets/axis_caption.png";
-const char* const kInfoSheetPicture = ":/assets/info_sheet.png";
+// The built-in pictures; those with words exist once per language.
+const char* const kPlotBackgroundPicture = "plot_background.png";
+const char* const kAxisCaptionPicture = "axis_caption.png";
+const char* const kInfoSheetPicture = "info_sheet.png";
 const char* const kIconPicture = ":/assets/icon.png";
 
-const char* const kCreditText = "Vareldo Curve team";
+const char* const kCreditText = QT_TRANSLATE_NOOP("TForm1", "Vareldo Curve team");
 
 // Temperature range and start of the spin control.
 constexpr std::int16_t kLowestTemperature = 1000;    // [K]
@@ -133,9 +134,11 @@ void keepCheckedRadioButtonsAsTabStops(std::initializer_list<QRadioButton*> butt
   }
 }
 
-QImage loadPicture(const char* path) {
+// Decodes the built-in picture `fileName` of the current language.
+QImage loadPicture(const char* fileName) {
   registerPictures();
-  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
+  return QImage(ui::localizedPicture(QString::fromLatin1(fileName)))
+      .convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
@@ -209,36 +212,36 @@ void TForm1::createPlotPanel() {
   Label2 = makeLabel(Panel1, "Label2", QRect(2, 262, 5, 16), QString(), FontKey::H);
   Label3 = makeLabel(Panel1, "Label3", QRect(44, 452, 8, 16), QStringLiteral("0"), FontKey::H);
   Image2 = makeImage(Panel1, "Image2", QRect(24, 72, 35, 165));
-  Button5 = makeButton(Panel1, "Button5", QRect(960, 440, 69, 25), QStringLiteral("Info"));
-  Button2 = makeButton(Panel1, "Button2", QRect(960, 480, 69, 25), QStringLiteral("END"));
+  Button5 = makeButton(Panel1, "Button5", QRect(960, 440, 69, 25), tr("Info"));
+  Button2 = makeButton(Panel1, "Button2", QRect(960, 480, 69, 25), tr("END"));
 }
 
 void TForm1::createResultGroup() {
   GroupBox2 = makeGroupBox(client_, "GroupBox2", QRect(576, 528, 473, 185));
 
   Panel5 = makePanel(GroupBox2, "Panel5", QRect(8, 28, 291, 51), kPurple);
-  Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), QStringLiteral("wavelength"),
-                     FontKey::A, kWavelengthCaptionGround);
-  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), QStringLiteral("of the maximum"),
-                      FontKey::A);
+  //: "wavelength" and "of the maximum" are one caption on two lines; the words may move
+  //: between the lines.
+  Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), tr("wavelength"), FontKey::A,
+                     kWavelengthCaptionGround);
+  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), tr("of the maximum"), FontKey::A);
   Label11 = makeLabel(Panel5, "Label11", QRect(202, 14, 25, 20), QStringLiteral("nm"), FontKey::D);
   Edit2 = makeEdit(Panel5, "Edit2", QRect(128, 14, 65, 22), FontKey::B, true);
 
   Panel7 = makePanel(GroupBox2, "Panel7", QRect(8, 88, 291, 84), kPurple);
-  Label14 = makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16),
-                      QStringLiteral("total radiated power"), FontKey::A);
+  Label14 =
+      makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16), tr("total radiated power"), FontKey::A);
   Label16 =
       makeLabel(Panel7, "Label16", QRect(236, 14, 49, 16), QStringLiteral("MW/m²"), FontKey::A);
-  Label13 = makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16),
-                      QStringLiteral("in the visible part "), FontKey::A);
-  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), QStringLiteral("of the spectrum"),
-                      FontKey::A);
+  //: "in the visible part " and "of the spectrum" are one caption on two lines.
+  Label13 =
+      makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16), tr("in the visible part "), FontKey::A);
+  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), tr("of the spectrum"), FontKey::A);
   Edit3 = makeEdit(Panel7, "Edit3", QRect(160, 12, 65, 22), FontKey::B, true);
   Edit4 = makeEdit(Panel7, "Edit4", QRect(160, 50, 57, 22), FontKey::B, false);
 
   Panel8 = makePanel(GroupBox2, "Panel8", QRect(308, 28, 151, 144), kPurple);
-  Label12 = makeLabel(Panel8, "Label12", QRect(31, 5, 98, 16), QStringLiteral("overall color"),
-                      FontKey::A);
+  Label12 = makeLabel(Panel8, "Label12", QRect(31, 5, 98, 16), tr("overall color"), FontKey::A);
   Shape8 = makeShape(Panel8, "Shape8", QRect(24, 29, 105, 97), ui::Shape::Figure::Circle, kBlack,
                      kWhite);
 }
@@ -247,11 +250,9 @@ void TForm1::createInputGroup() {
   GroupBox1 = makeGroupBox(client_, "GroupBox1", QRect(0, 528, 577, 185));
 
   Panel3 = makePanel(GroupBox1, "Panel3", QRect(8, 28, 249, 144), kPurple);
-  Label6 =
-      makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), QStringLiteral("temperature"), FontKey::A);
+  Label6 = makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), tr("temperature"), FontKey::A);
   Label7 = makeLabel(Panel3, "Label7", QRect(216, 28, 14, 24), QStringLiteral("K"), FontKey::E);
-  Label5 =
-      makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"), FontKey::A);
+  Label5 = makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), tr("step size"), FontKey::A);
   UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
   UpDown1->setRange(kLowestTemperature, kHighestTemperature);
   UpDown1->setIncrement(kStartStep);
@@ -265,21 +266,19 @@ void TForm1::createInputGroup() {
                                  QStringLiteral("1000 K"), false);
 
   Panel2 = makePanel(GroupBox1, "Panel2", QRect(264, 28, 129, 144), kPurple);
-  Label4 =
-      makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"), FontKey::A);
-  Label8 =
-      makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"), FontKey::A);
-  RadioButton3 =
-      makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17), QStringLiteral("on"), true);
-  RadioButton4 =
-      makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17), QStringLiteral("off"), false);
+  //: "automatic" and "scaling" are one caption on two lines; the words may change places.
+  Label4 = makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), tr("automatic"), FontKey::A);
+  Label8 = makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), tr("scaling"), FontKey::A);
+  RadioButton3 = makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17),
+                                 tr("on", "automatic scaling"), true);
+  RadioButton4 = makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17),
+                                 tr("off", "automatic scaling"), false);
 
   Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
-  Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), QStringLiteral("Sun"));
-  Button3 =
-      makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), QStringLiteral("Proxima Centauri"));
-  Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), QStringLiteral("Regulus"));
-  Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), QStringLiteral("Light Bulb"));
+  Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), tr("Sun"));
+  Button3 = makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), tr("Proxima Centauri"));
+  Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), tr("Regulus"));
+  Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), tr("Light Bulb"));
 }
 
 void TForm1::createPlotScrollBox() {
@@ -298,9 +297,8 @@ void TForm1::createInfoPanel() {
                      ui::Panel::Bevel::Raised, kInfoBevelWidth);
   Panel6->hide();
   Image4 = makeImage(Panel6, "Image4", QRect(120, 24, 788, 614));
-  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), QString::fromLatin1(kCreditText),
-                      FontKey::G);
-  Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), QStringLiteral("close"));
+  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), tr(kCreditText), FontKey::G);
+  Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), tr("close"));
 }
 
 // Tab visits the window's areas in the order scroll box, input group, result group,
@@ -331,35 +329,42 @@ void TForm1::describeControls() {
     const char* description;
   };
   const Description descriptions[] = {
-      {UpDown1, "Temperature", "Up and down arrows change the temperature by the step size"},
-      {Edit1, "Temperature", "Temperature in kelvin"},
-      {RadioButton1, "Step size 10 K", ""},
-      {RadioButton2, "Step size 100 K", ""},
-      {RadioButton5, "Step size 1000 K", ""},
-      {RadioButton3, "Automatic scaling on", "Every curve's maximum reaches the top of the axis"},
-      {RadioButton4, "Automatic scaling off", "All curves share the scale of the 5800 K curve"},
-      {Button1, "Sun, 5800 K", ""},
-      {Button3, "Proxima Centauri, 3040 K", ""},
-      {Button4, "Regulus, 13000 K", ""},
-      {Button7, "Light bulb, 2500 K", ""},
-      {Edit2, "Wavelength of the maximum", "Wavelength of the maximum in nanometres"},
-      {Edit3, "Total radiated power", "Total radiated power in megawatts per square metre"},
-      {Edit4, "Visible share",
-       "Share of the total power radiated between 380 nm and 750 nm, in percent"},
-      {Label1, "Top value of the vertical axis",
-       "Spectral exitance at the top tick, in units of the maximum at 5800 K"},
-      {Label2, "Middle value of the vertical axis",
-       "Spectral exitance at the middle tick, in units of the maximum at 5800 K"},
-      {Shape8, "Overall colour", ""},
-      {Image1, "Spectral exitance curve",
-       "The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it"},
-      {Button5, "Information", "Shows a page on the physics behind the curve"},
-      {Button6, "Close the information", ""},
-      {Button2, "End the program", ""},
+      {UpDown1, QT_TR_NOOP("Temperature"),
+       QT_TR_NOOP("Up and down arrows change the temperature by the step size")},
+      {Edit1, QT_TR_NOOP("Temperature"), QT_TR_NOOP("Temperature in kelvin")},
+      {RadioButton1, QT_TR_NOOP("Step size 10 K"), ""},
+      {RadioButton2, QT_TR_NOOP("Step size 100 K"), ""},
+      {RadioButton5, QT_TR_NOOP("Step size 1000 K"), ""},
+      {RadioButton3, QT_TR_NOOP("Automatic scaling on"),
+       QT_TR_NOOP("Every curve's maximum reaches the top of the axis")},
+      {RadioButton4, QT_TR_NOOP("Automatic scaling off"),
+       QT_TR_NOOP("All curves share the scale of the 5800 K curve")},
+      {Button1, QT_TR_NOOP("Sun, 5800 K"), ""},
+      {Button3, QT_TR_NOOP("Proxima Centauri, 3040 K"), ""},
+      {Button4, QT_TR_NOOP("Regulus, 13000 K"), ""},
+      {Button7, QT_TR_NOOP("Light bulb, 2500 K"), ""},
+      {Edit2, QT_TR_NOOP("Wavelength of the maximum"),
+       QT_TR_NOOP("Wavelength of the maximum in nanometres")},
+      {Edit3, QT_TR_NOOP("Total radiated power"),
+       QT_TR_NOOP("Total radiated power in megawatts per square metre")},
+      {Edit4, QT_TR_NOOP("Visible share"),
+       QT_TR_NOOP("Share of the total power radiated between 380 nm and 750 nm, in percent")},
+      {Label1, QT_TR_NOOP("Top value of the vertical axis"),
+       QT_TR_NOOP("Spectral exitance at the top tick, in units of the maximum at 5800 K")},
+      {Label2, QT_TR_NOOP("Middle value of the vertical axis"),
+       QT_TR_NOOP("Spectral exitance at the middle tick, in units of the maximum at 5800 K")},
+      {Shape8, QT_TR_NOOP("Overall colour"), ""},
+      {Image1, QT_TR_NOOP("Spectral exitance curve"),
+       QT_TR_NOOP(
+           "The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it")},
+      {Button5, QT_TR_NOOP("Information"),
+       QT_TR_NOOP("Shows a page on the physics behind the curve")},
+      {Button6, QT_TR_NOOP("Close the information"), ""},
+      {Button2, QT_TR_NOOP("End the program"), ""},
   };
   for (const Description& d : descriptions) {
-    d.widget->setAccessibleName(QString::fromUtf8(d.name));
-    d.widget->setAccessibleDescription(QString::fromUtf8(d.description));
+    d.widget->setAccessibleName(tr(d.name));
+    d.widget->setAccessibleDescription(*d.description ? tr(d.description) : QString());
   }
 }
 
@@ -379,7 +384,7 @@ std::string TForm1::decimalSeparator() { return separator_; }
 void TForm1::setOverallColor(std::uint32_t colour) {
   const QColor shown = ui::fromPackedBgr(colour);
   Shape8->setBrushColour(shown);
-  Shape8->setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3 (%4)")
+  Shape8->setAccessibleDescription(tr("Red %1, green %2, blue %3 (%4)")
                                        .arg(shown.red())
                                        .arg(shown.green())
                                        .arg(shown.blue())

@@ -28,7 +28,7 @@ void runHandler(Handler handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    Application::reportError(QString::fromUtf8(error.what()));
+    Application::reportError(Application::messageFor(error));
   }
 }
 

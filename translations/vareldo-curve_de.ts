@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error interrupted the last action.</source>
+        <translation>Ein unerwarteter Fehler hat die letzte Aktion abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the overall colour</source>
+        <translation>der Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum and the total power</source>
+        <translation>der Wellenlänge des Maximums und der Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum</source>
+        <translation>der Wellenlänge des Maximums</translation>
+    </message>
+    <message>
+        <source>the total power</source>
+        <translation>der Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>the curve scale</source>
+        <translation>des Maßstabs der Kurve</translation>
+    </message>
+    <message>
+        <source>the axis labels</source>
+        <translation>der Achsenwerte</translation>
+    </message>
+    <message>
+        <source>the curve</source>
+        <translation>der Kurve</translation>
+    </message>
+    <message>
+        <source>the visible share</source>
+        <translation>des sichtbaren Anteils</translation>
+    </message>
+    <message>
+        <source>the reference scale</source>
+        <translation>des Bezugsmaßstabs</translation>
+    </message>
+    <message>
+        <source>Floating-point invalid operation while computing %1 at %2 K.</source>
+        <translation>Ungültige Gleitkommaoperation bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point division by zero while computing %1 at %2 K.</source>
+        <translation>Gleitkomma-Division durch null bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point overflow while computing %1 at %2 K.</source>
+        <translation>Gleitkomma-Überlauf bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Vareldo Curve</source>
+        <translation>Vareldo Curve</translation>
+    </message>
+    <message>
+        <source>Black-Body Radiation Viewer</source>
+        <translation>Betrachter für Schwarzkörperstrahlung</translation>
+    </message>
+    <message>
+        <source>Explore black-body radiation and its colour</source>
+        <translation>Die Strahlung schwarzer Körper und ihre Farbe erkunden</translation>
+    </message>
+    <message>
+        <source>Vareldo Curve shows how the radiation of a black body changes with its temperature. For any temperature from 1000 K to 30000 K it draws the spectral exitance from 10 nm to 5000 nm over a picture of the spectrum, and beside the curve it gives the wavelength of the maximum (Wien&apos;s displacement law), the total radiated power (Stefan–Boltzmann law), the share of that power that falls into the visible band from 380 nm to 750 nm, and the colour in which the body glows.</source>
+        <translation>Vareldo Curve zeigt, wie sich die Strahlung eines schwarzen Körpers mit seiner Temperatur ändert. Für jede Temperatur von 1000 K bis 30000 K zeichnet es die spektrale spezifische Ausstrahlung von 10 nm bis 5000 nm über einem Bild des Spektrums, und neben der Kurve gibt es die Wellenlänge des Maximums (Wiensches Verschiebungsgesetz), die gesamte Strahlungsleistung (Stefan-Boltzmann-Gesetz), den Anteil dieser Leistung im sichtbaren Bereich von 380 nm bis 750 nm und die Farbe an, in der der Körper glüht.</translation>
+    </message>
+    <message>
+        <source>In class or on their own, teachers and students can:</source>
+        <translation>Im Unterricht oder allein können Lehrkräfte und Lernende:</translation>
+    </message>
+    <message>
+        <source>step the temperature by 10 K, 100 K or 1000 K and watch the maximum move to shorter wavelengths and the colour turn from deep red through white to blue as the body gets hotter</source>
+        <translation>die Temperatur in Schritten von 10 K, 100 K oder 1000 K ändern und zusehen, wie das Maximum zu kürzeren Wellenlängen wandert und die Farbe mit steigender Temperatur von tiefem Rot über Weiß zu Blau wechselt</translation>
+    </message>
+    <message>
+        <source>jump to the Sun, Proxima Centauri, Regulus or a light bulb and compare their spectra, powers and colours</source>
+        <translation>zur Sonne, zu Proxima Centauri, Regulus oder einer Glühlampe springen und ihre Spektren, Leistungen und Farben vergleichen</translation>
+    </message>
+    <message>
+        <source>switch automatic scaling off to draw every curve on the scale of the Sun&apos;s and see how steeply the radiated power grows with temperature</source>
+        <translation>die automatische Skalierung ausschalten, um jede Kurve im Maßstab der Sonnenkurve zu zeichnen, und sehen, wie steil die Strahlungsleistung mit der Temperatur wächst</translation>
+    </message>
+    <message>
+        <source>see why a light bulb sends most of its power out as infrared, and open the information panel for a chart of the visible share over the whole temperature range</source>
+        <translation>sehen, warum eine Glühlampe den größten Teil ihrer Leistung als Infrarot abstrahlt, und die Informationsseite mit einem Diagramm des sichtbaren Anteils über den ganzen Temperaturbereich öffnen</translation>
+    </message>
+    <message>
+        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
+        <translation>Das Programm braucht kein Netzwerk, liest und schreibt keine Dateien und speichert keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
+        <translation>Die Kurve bei 5800 K, etwa der Temperatur der Sonnenoberfläche, mit Maximum, Strahlungsleistung, sichtbarem Anteil und Farbe</translation>
+    </message>
+    <message>
+        <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
+        <translation>Schwarzer Körper;Schwarzkörper;Hohlraumstrahlung;Wärmestrahlung;Strahlung;Spektrum;Wellenlänge;Temperatur;Planck;Wien;Stefan-Boltzmann;Farbe;Infrarot;Stern</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vareldo Curve team</source>
+        <translation>Vareldo-Curve-Team</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>wavelength</source>
+        <extracomment>&quot;wavelength&quot; and &quot;of the maximum&quot; are one caption on two lines; the words may move between the lines.</extracomment>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <source>of the maximum</source>
+        <translation>des Maximums</translation>
+    </message>
+    <message>
+        <source>total radiated power</source>
+        <translation>Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>in the visible part </source>
+        <extracomment>&quot;in the visible part &quot; and &quot;of the spectrum&quot; are one caption on two lines.</extracomment>
+        <translation>im sichtbaren Teil </translation>
+    </message>
+    <message>
+        <source>of the spectrum</source>
+        <translation>des Spektrums</translation>
+    </message>
+    <message>
+        <source>overall color</source>
+        <translation>Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>step size</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>&quot;automatic&quot; and &quot;scaling&quot; are one caption on two lines; the words may change places.</extracomment>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>automatic scaling</comment>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>automatic scaling</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri</source>
+        <translation>Proxima Centauri</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Regulus</translation>
+    </message>
+    <message>
+        <source>Light Bulb</source>
+        <translation>Glühlampe</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Up and down arrows change the temperature by the step size</source>
+        <translation>Die Pfeile nach oben und unten ändern die Temperatur um die Schrittweite</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatur in Kelvin</translation>
+    </message>
+    <message>
+        <source>Step size 10 K</source>
+        <translation>Schrittweite 10 K</translation>
+    </message>
+    <message>
+        <source>Step size 100 K</source>
+        <translation>Schrittweite 100 K</translation>
+    </message>
+    <message>
+        <source>Step size 1000 K</source>
+        <translation>Schrittweite 1000 K</translation>
+    </message>
+    <message>
+        <source>Automatic scaling on</source>
+        <translation>Automatische Skalierung an</translation>
+    </message>
+    <message>
+        <source>Every curve&apos;s maximum reaches the top of the axis</source>
+        <translation>Das Maximum jeder Kurve reicht bis an das obere Ende der Achse</translation>
+    </message>
+    <message>
+        <source>Automatic scaling off</source>
+        <translation>Automatische Skalierung aus</translation>
+    </message>
+    <message>
+        <source>All curves share the scale of the 5800 K curve</source>
+        <translation>Alle Kurven haben den Maßstab der Kurve für 5800 K</translation>
+    </message>
+    <message>
+        <source>Sun, 5800 K</source>
+        <translation>Sonne, 5800 K</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri, 3040 K</source>
+        <translation>Proxima Centauri, 3040 K</translation>
+    </message>
+    <message>
+        <source>Regulus, 13000 K</source>
+        <translation>Regulus, 13000 K</translation>
+    </message>
+    <message>
+        <source>Light bulb, 2500 K</source>
+        <translation>Glühlampe, 2500 K</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum</source>
+        <translation>Wellenlänge des Maximums</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum in nanometres</source>
+        <translation>Wellenlänge des Maximums in Nanometern</translation>
+    </message>
+    <message>
+        <source>Total radiated power</source>
+        <translation>Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>Total radiated power in megawatts per square metre</source>
+        <translation>Strahlungsleistung in Megawatt pro Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Visible share</source>
+        <translation>Sichtbarer Anteil</translation>
+    </message>
+    <message>
+        <source>Share of the total power radiated between 380 nm and 750 nm, in percent</source>
+        <translation>Anteil der gesamten Strahlungsleistung zwischen 380 nm und 750 nm, in Prozent</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis</source>
+        <translation>Oberer Wert der senkrechten Achse</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Spektrale spezifische Ausstrahlung an der oberen Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis</source>
+        <translation>Mittlerer Wert der senkrechten Achse</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Spektrale spezifische Ausstrahlung an der mittleren Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Overall colour</source>
+        <translation>Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>Spectral exitance curve</source>
+        <translation>Kurve der spektralen spezifischen Ausstrahlung</translation>
+    </message>
+    <message>
+        <source>The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it</source>
+        <translation>Die Kurve über der Wellenlänge von 10 nm bis 5000 nm, darunter das sichtbare Spektrum</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve</source>
+        <translation>Zeigt eine Seite zur Physik hinter der Kurve</translation>
+    </message>
+    <message>
+        <source>Close the information</source>
+        <translation>Information schließen</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3 (%4)</source>
+        <translation>Rot %1, Grün %2, Blau %3 (%4)</translation>
+    </message>
+</context>
+</TS>

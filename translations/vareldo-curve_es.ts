@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error interrupted the last action.</source>
+        <translation>Un error inesperado interrumpió la última acción.</translation>
+    </message>
+    <message>
+        <source>the overall colour</source>
+        <translation>el color global</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum and the total power</source>
+        <translation>la longitud de onda del máximo y la potencia radiada</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum</source>
+        <translation>la longitud de onda del máximo</translation>
+    </message>
+    <message>
+        <source>the total power</source>
+        <translation>la potencia radiada</translation>
+    </message>
+    <message>
+        <source>the curve scale</source>
+        <translation>la escala de la curva</translation>
+    </message>
+    <message>
+        <source>the axis labels</source>
+        <translation>los valores del eje</translation>
+    </message>
+    <message>
+        <source>the curve</source>
+        <translation>la curva</translation>
+    </message>
+    <message>
+        <source>the visible share</source>
+        <translation>la fracción visible</translation>
+    </message>
+    <message>
+        <source>the reference scale</source>
+        <translation>la escala de referencia</translation>
+    </message>
+    <message>
+        <source>Floating-point invalid operation while computing %1 at %2 K.</source>
+        <translation>Operación no válida en coma flotante al calcular %1 a %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point division by zero while computing %1 at %2 K.</source>
+        <translation>División por cero en coma flotante al calcular %1 a %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point overflow while computing %1 at %2 K.</source>
+        <translation>Desbordamiento en coma flotante al calcular %1 a %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Vareldo Curve</source>
+        <translation>Vareldo Curve</translation>
+    </message>
+    <message>
+        <source>Black-Body Radiation Viewer</source>
+        <translation>Visor de la radiación del cuerpo negro</translation>
+    </message>
+    <message>
+        <source>Explore black-body radiation and its colour</source>
+        <translation>Explora la radiación del cuerpo negro y su color</translation>
+    </message>
+    <message>
+        <source>Vareldo Curve shows how the radiation of a black body changes with its temperature. For any temperature from 1000 K to 30000 K it draws the spectral exitance from 10 nm to 5000 nm over a picture of the spectrum, and beside the curve it gives the wavelength of the maximum (Wien&apos;s displacement law), the total radiated power (Stefan–Boltzmann law), the share of that power that falls into the visible band from 380 nm to 750 nm, and the colour in which the body glows.</source>
+        <translation>Vareldo Curve muestra cómo cambia la radiación de un cuerpo negro con su temperatura. Para cualquier temperatura de 1000 K a 30000 K dibuja la exitancia espectral de 10 nm a 5000 nm sobre una imagen del espectro y, junto a la curva, da la longitud de onda del máximo (ley de desplazamiento de Wien), la potencia total radiada (ley de Stefan-Boltzmann), la fracción de esa potencia que cae en la banda visible de 380 nm a 750 nm y el color con el que brilla el cuerpo.</translation>
+    </message>
+    <message>
+        <source>In class or on their own, teachers and students can:</source>
+        <translation>En clase o por su cuenta, docentes y estudiantes pueden:</translation>
+    </message>
+    <message>
+        <source>step the temperature by 10 K, 100 K or 1000 K and watch the maximum move to shorter wavelengths and the colour turn from deep red through white to blue as the body gets hotter</source>
+        <translation>cambiar la temperatura en pasos de 10 K, 100 K o 1000 K y ver cómo el máximo se desplaza hacia longitudes de onda más cortas y el color pasa del rojo intenso al azul, pasando por el blanco, a medida que el cuerpo se calienta</translation>
+    </message>
+    <message>
+        <source>jump to the Sun, Proxima Centauri, Regulus or a light bulb and compare their spectra, powers and colours</source>
+        <translation>saltar al Sol, a Próxima Centauri, a Régulo o a una bombilla y comparar sus espectros, potencias y colores</translation>
+    </message>
+    <message>
+        <source>switch automatic scaling off to draw every curve on the scale of the Sun&apos;s and see how steeply the radiated power grows with temperature</source>
+        <translation>desactivar la escala automática para dibujar cada curva en la escala de la del Sol y ver con qué rapidez crece la potencia radiada con la temperatura</translation>
+    </message>
+    <message>
+        <source>see why a light bulb sends most of its power out as infrared, and open the information panel for a chart of the visible share over the whole temperature range</source>
+        <translation>ver por qué una bombilla emite la mayor parte de su potencia como infrarrojo y abrir la página de información con un gráfico de la fracción visible en todo el intervalo de temperaturas</translation>
+    </message>
+    <message>
+        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
+        <translation>El programa no necesita red, no lee ni escribe archivos y no guarda ninguna configuración.</translation>
+    </message>
+    <message>
+        <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
+        <translation>La curva a 5800 K, aproximadamente la temperatura de la superficie del Sol, con su máximo, su potencia total, su fracción visible y su color</translation>
+    </message>
+    <message>
+        <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
+        <translation>cuerpo negro;radiación;radiación térmica;espectro;longitud de onda;temperatura;Planck;Wien;Stefan-Boltzmann;color;infrarrojo;estrella</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vareldo Curve team</source>
+        <translation>Equipo Vareldo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>wavelength</source>
+        <extracomment>&quot;wavelength&quot; and &quot;of the maximum&quot; are one caption on two lines; the words may move between the lines.</extracomment>
+        <translation>longitud de</translation>
+    </message>
+    <message>
+        <source>of the maximum</source>
+        <translation>onda del máximo</translation>
+    </message>
+    <message>
+        <source>total radiated power</source>
+        <translation>potencia radiada</translation>
+    </message>
+    <message>
+        <source>in the visible part </source>
+        <extracomment>&quot;in the visible part &quot; and &quot;of the spectrum&quot; are one caption on two lines.</extracomment>
+        <translation>en la parte visible </translation>
+    </message>
+    <message>
+        <source>of the spectrum</source>
+        <translation>del espectro</translation>
+    </message>
+    <message>
+        <source>overall color</source>
+        <translation>color global</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>step size</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>&quot;automatic&quot; and &quot;scaling&quot; are one caption on two lines; the words may change places.</extracomment>
+        <translation>escala</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>automatic scaling</comment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>automatic scaling</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri</source>
+        <translation>Próxima Centauri</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Régulo</translation>
+    </message>
+    <message>
+        <source>Light Bulb</source>
+        <translation>Bombilla</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Up and down arrows change the temperature by the step size</source>
+        <translation>Las flechas arriba y abajo cambian la temperatura según el paso</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatura en kelvin</translation>
+    </message>
+    <message>
+        <source>Step size 10 K</source>
+        <translation>Paso de 10 K</translation>
+    </message>
+    <message>
+        <source>Step size 100 K</source>
+        <translation>Paso de 100 K</translation>
+    </message>
+    <message>
+        <source>Step size 1000 K</source>
+        <translation>Paso de 1000 K</translation>
+    </message>
+    <message>
+        <source>Automatic scaling on</source>
+        <translation>Escala automática activada</translation>
+    </message>
+    <message>
+        <source>Every curve&apos;s maximum reaches the top of the axis</source>
+        <translation>El máximo de cada curva llega a lo alto del eje</translation>
+    </message>
+    <message>
+        <source>Automatic scaling off</source>
+        <translation>Escala automática desactivada</translation>
+    </message>
+    <message>
+        <source>All curves share the scale of the 5800 K curve</source>
+        <translation>Todas las curvas usan la escala de la curva de 5800 K</translation>
+    </message>
+    <message>
+        <source>Sun, 5800 K</source>
+        <translation>Sol, 5800 K</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri, 3040 K</source>
+        <translation>Próxima Centauri, 3040 K</translation>
+    </message>
+    <message>
+        <source>Regulus, 13000 K</source>
+        <translation>Régulo, 13000 K</translation>
+    </message>
+    <message>
+        <source>Light bulb, 2500 K</source>
+        <translation>Bombilla, 2500 K</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum</source>
+        <translation>Longitud de onda del máximo</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum in nanometres</source>
+        <translation>Longitud de onda del máximo en nanómetros</translation>
+    </message>
+    <message>
+        <source>Total radiated power</source>
+        <translation>Potencia radiada</translation>
+    </message>
+    <message>
+        <source>Total radiated power in megawatts per square metre</source>
+        <translation>Potencia radiada en megavatios por metro cuadrado</translation>
+    </message>
+    <message>
+        <source>Visible share</source>
+        <translation>Fracción visible</translation>
+    </message>
+    <message>
+        <source>Share of the total power radiated between 380 nm and 750 nm, in percent</source>
+        <translation>Fracción de la potencia total radiada entre 380 nm y 750 nm, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis</source>
+        <translation>Valor superior del eje vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Exitancia espectral en la marca superior, en unidades del máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis</source>
+        <translation>Valor central del eje vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Exitancia espectral en la marca central, en unidades del máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Overall colour</source>
+        <translation>Color global</translation>
+    </message>
+    <message>
+        <source>Spectral exitance curve</source>
+        <translation>Curva de exitancia espectral</translation>
+    </message>
+    <message>
+        <source>The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it</source>
+        <translation>La curva en función de la longitud de onda de 10 nm a 5000 nm, con el espectro visible debajo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve</source>
+        <translation>Muestra una página sobre la física de la curva</translation>
+    </message>
+    <message>
+        <source>Close the information</source>
+        <translation>Cerrar la información</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3 (%4)</source>
+        <translation>Rojo %1, verde %2, azul %3 (%4)</translation>
+    </message>
+</context>
+</TS>

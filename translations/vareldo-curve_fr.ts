@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error interrupted the last action.</source>
+        <translation>Une erreur inattendue a interrompu la dernière action.</translation>
+    </message>
+    <message>
+        <source>the overall colour</source>
+        <translation>de la couleur globale</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum and the total power</source>
+        <translation>de la longueur d&apos;onde du maximum et de la puissance rayonnée</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum</source>
+        <translation>de la longueur d&apos;onde du maximum</translation>
+    </message>
+    <message>
+        <source>the total power</source>
+        <translation>de la puissance rayonnée</translation>
+    </message>
+    <message>
+        <source>the curve scale</source>
+        <translation>de l&apos;échelle de la courbe</translation>
+    </message>
+    <message>
+        <source>the axis labels</source>
+        <translation>des valeurs de l&apos;axe</translation>
+    </message>
+    <message>
+        <source>the curve</source>
+        <translation>de la courbe</translation>
+    </message>
+    <message>
+        <source>the visible share</source>
+        <translation>de la part visible</translation>
+    </message>
+    <message>
+        <source>the reference scale</source>
+        <translation>de l&apos;échelle de référence</translation>
+    </message>
+    <message>
+        <source>Floating-point invalid operation while computing %1 at %2 K.</source>
+        <translation>Opération invalide en virgule flottante lors du calcul %1 à %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point division by zero while computing %1 at %2 K.</source>
+        <translation>Division par zéro en virgule flottante lors du calcul %1 à %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point overflow while computing %1 at %2 K.</source>
+        <translation>Dépassement de capacité en virgule flottante lors du calcul %1 à %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Vareldo Curve</source>
+        <translation>Vareldo Curve</translation>
+    </message>
+    <message>
+        <source>Black-Body Radiation Viewer</source>
+        <translation>Visualiseur du rayonnement du corps noir</translation>
+    </message>
+    <message>
+        <source>Explore black-body radiation and its colour</source>
+        <translation>Explorer le rayonnement du corps noir et sa couleur</translation>
+    </message>
+    <message>
+        <source>Vareldo Curve shows how the radiation of a black body changes with its temperature. For any temperature from 1000 K to 30000 K it draws the spectral exitance from 10 nm to 5000 nm over a picture of the spectrum, and beside the curve it gives the wavelength of the maximum (Wien&apos;s displacement law), the total radiated power (Stefan–Boltzmann law), the share of that power that falls into the visible band from 380 nm to 750 nm, and the colour in which the body glows.</source>
+        <translation>Vareldo Curve montre comment le rayonnement d&apos;un corps noir change avec sa température. Pour toute température de 1000 K à 30000 K, il trace l&apos;exitance spectrale de 10 nm à 5000 nm sur une image du spectre et donne, à côté de la courbe, la longueur d&apos;onde du maximum (loi du déplacement de Wien), la puissance rayonnée totale (loi de Stefan-Boltzmann), la part de cette puissance qui tombe dans le domaine visible de 380 nm à 750 nm et la couleur dans laquelle le corps brille.</translation>
+    </message>
+    <message>
+        <source>In class or on their own, teachers and students can:</source>
+        <translation>En classe ou seuls, enseignants et élèves peuvent :</translation>
+    </message>
+    <message>
+        <source>step the temperature by 10 K, 100 K or 1000 K and watch the maximum move to shorter wavelengths and the colour turn from deep red through white to blue as the body gets hotter</source>
+        <translation>faire varier la température par pas de 10 K, 100 K ou 1000 K et voir le maximum se déplacer vers les courtes longueurs d&apos;onde et la couleur passer du rouge sombre au bleu en passant par le blanc à mesure que le corps chauffe</translation>
+    </message>
+    <message>
+        <source>jump to the Sun, Proxima Centauri, Regulus or a light bulb and compare their spectra, powers and colours</source>
+        <translation>passer au Soleil, à Proxima Centauri, à Régulus ou à une ampoule et comparer leurs spectres, puissances et couleurs</translation>
+    </message>
+    <message>
+        <source>switch automatic scaling off to draw every curve on the scale of the Sun&apos;s and see how steeply the radiated power grows with temperature</source>
+        <translation>désactiver l&apos;échelle automatique pour tracer chaque courbe à l&apos;échelle de celle du Soleil et voir avec quelle rapidité la puissance rayonnée croît avec la température</translation>
+    </message>
+    <message>
+        <source>see why a light bulb sends most of its power out as infrared, and open the information panel for a chart of the visible share over the whole temperature range</source>
+        <translation>comprendre pourquoi une ampoule émet l&apos;essentiel de sa puissance dans l&apos;infrarouge, et ouvrir la page d&apos;information pour un graphique de la part visible sur toute la plage de températures</translation>
+    </message>
+    <message>
+        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
+        <translation>Le programme n&apos;a pas besoin de réseau, ne lit ni n&apos;écrit aucun fichier et ne conserve aucun réglage.</translation>
+    </message>
+    <message>
+        <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
+        <translation>La courbe à 5800 K, environ la température de la surface du Soleil, avec son maximum, sa puissance rayonnée, sa part visible et sa couleur</translation>
+    </message>
+    <message>
+        <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
+        <translation>corps noir;rayonnement;rayonnement thermique;spectre;longueur d&apos;onde;température;Planck;Wien;Stefan-Boltzmann;couleur;infrarouge;étoile</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vareldo Curve team</source>
+        <translation>Équipe Vareldo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>wavelength</source>
+        <extracomment>&quot;wavelength&quot; and &quot;of the maximum&quot; are one caption on two lines; the words may move between the lines.</extracomment>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>of the maximum</source>
+        <translation>d&apos;onde du max.</translation>
+    </message>
+    <message>
+        <source>total radiated power</source>
+        <translation>puissance rayonnée</translation>
+    </message>
+    <message>
+        <source>in the visible part </source>
+        <extracomment>&quot;in the visible part &quot; and &quot;of the spectrum&quot; are one caption on two lines.</extracomment>
+        <translation>part dans le </translation>
+    </message>
+    <message>
+        <source>of the spectrum</source>
+        <translation>spectre visible</translation>
+    </message>
+    <message>
+        <source>overall color</source>
+        <translation>couleur globale</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>step size</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>&quot;automatic&quot; and &quot;scaling&quot; are one caption on two lines; the words may change places.</extracomment>
+        <translation>échelle</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>automatic scaling</comment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>automatic scaling</comment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri</source>
+        <translation>Proxima Centauri</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Régulus</translation>
+    </message>
+    <message>
+        <source>Light Bulb</source>
+        <translation>Ampoule</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Up and down arrows change the temperature by the step size</source>
+        <translation>Les flèches haut et bas changent la température du pas choisi</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Température en kelvins</translation>
+    </message>
+    <message>
+        <source>Step size 10 K</source>
+        <translation>Pas de 10 K</translation>
+    </message>
+    <message>
+        <source>Step size 100 K</source>
+        <translation>Pas de 100 K</translation>
+    </message>
+    <message>
+        <source>Step size 1000 K</source>
+        <translation>Pas de 1000 K</translation>
+    </message>
+    <message>
+        <source>Automatic scaling on</source>
+        <translation>Échelle automatique activée</translation>
+    </message>
+    <message>
+        <source>Every curve&apos;s maximum reaches the top of the axis</source>
+        <translation>Le maximum de chaque courbe atteint le haut de l&apos;axe</translation>
+    </message>
+    <message>
+        <source>Automatic scaling off</source>
+        <translation>Échelle automatique désactivée</translation>
+    </message>
+    <message>
+        <source>All curves share the scale of the 5800 K curve</source>
+        <translation>Toutes les courbes ont l&apos;échelle de la courbe à 5800 K</translation>
+    </message>
+    <message>
+        <source>Sun, 5800 K</source>
+        <translation>Soleil, 5800 K</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri, 3040 K</source>
+        <translation>Proxima Centauri, 3040 K</translation>
+    </message>
+    <message>
+        <source>Regulus, 13000 K</source>
+        <translation>Régulus, 13000 K</translation>
+    </message>
+    <message>
+        <source>Light bulb, 2500 K</source>
+        <translation>Ampoule, 2500 K</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum</source>
+        <translation>Longueur d&apos;onde du maximum</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum in nanometres</source>
+        <translation>Longueur d&apos;onde du maximum en nanomètres</translation>
+    </message>
+    <message>
+        <source>Total radiated power</source>
+        <translation>Puissance rayonnée</translation>
+    </message>
+    <message>
+        <source>Total radiated power in megawatts per square metre</source>
+        <translation>Puissance rayonnée en mégawatts par mètre carré</translation>
+    </message>
+    <message>
+        <source>Visible share</source>
+        <translation>Part visible</translation>
+    </message>
+    <message>
+        <source>Share of the total power radiated between 380 nm and 750 nm, in percent</source>
+        <translation>Part de la puissance totale rayonnée entre 380 nm et 750 nm, en pourcentage</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis</source>
+        <translation>Valeur du haut de l&apos;axe vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Exitance spectrale au repère du haut, en unités du maximum à 5800 K</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis</source>
+        <translation>Valeur du milieu de l&apos;axe vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Exitance spectrale au repère du milieu, en unités du maximum à 5800 K</translation>
+    </message>
+    <message>
+        <source>Overall colour</source>
+        <translation>Couleur globale</translation>
+    </message>
+    <message>
+        <source>Spectral exitance curve</source>
+        <translation>Courbe de l&apos;exitance spectrale</translation>
+    </message>
+    <message>
+        <source>The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it</source>
+        <translation>La courbe en fonction de la longueur d&apos;onde de 10 nm à 5000 nm, avec le spectre visible en dessous</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve</source>
+        <translation>Affiche une page sur la physique de la courbe</translation>
+    </message>
+    <message>
+        <source>Close the information</source>
+        <translation>Fermer l&apos;information</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3 (%4)</source>
+        <translation>Rouge %1, vert %2, bleu %3 (%4)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error interrupted the last action.</source>
+        <translation>Um erro inesperado interrompeu a última ação.</translation>
+    </message>
+    <message>
+        <source>the overall colour</source>
+        <translation>a cor global</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum and the total power</source>
+        <translation>o comprimento de onda do máximo e a potência irradiada</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum</source>
+        <translation>o comprimento de onda do máximo</translation>
+    </message>
+    <message>
+        <source>the total power</source>
+        <translation>a potência irradiada</translation>
+    </message>
+    <message>
+        <source>the curve scale</source>
+        <translation>a escala da curva</translation>
+    </message>
+    <message>
+        <source>the axis labels</source>
+        <translation>os valores do eixo</translation>
+    </message>
+    <message>
+        <source>the curve</source>
+        <translation>a curva</translation>
+    </message>
+    <message>
+        <source>the visible share</source>
+        <translation>a fração visível</translation>
+    </message>
+    <message>
+        <source>the reference scale</source>
+        <translation>a escala de referência</translation>
+    </message>
+    <message>
+        <source>Floating-point invalid operation while computing %1 at %2 K.</source>
+        <translation>Operação inválida de ponto flutuante ao calcular %1 a %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point division by zero while computing %1 at %2 K.</source>
+        <translation>Divisão por zero de ponto flutuante ao calcular %1 a %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point overflow while computing %1 at %2 K.</source>
+        <translation>Estouro de ponto flutuante ao calcular %1 a %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Vareldo Curve</source>
+        <translation>Vareldo Curve</translation>
+    </message>
+    <message>
+        <source>Black-Body Radiation Viewer</source>
+        <translation>Visualizador da radiação de corpo negro</translation>
+    </message>
+    <message>
+        <source>Explore black-body radiation and its colour</source>
+        <translation>Explore a radiação de corpo negro e sua cor</translation>
+    </message>
+    <message>
+        <source>Vareldo Curve shows how the radiation of a black body changes with its temperature. For any temperature from 1000 K to 30000 K it draws the spectral exitance from 10 nm to 5000 nm over a picture of the spectrum, and beside the curve it gives the wavelength of the maximum (Wien&apos;s displacement law), the total radiated power (Stefan–Boltzmann law), the share of that power that falls into the visible band from 380 nm to 750 nm, and the colour in which the body glows.</source>
+        <translation>Vareldo Curve mostra como a radiação de um corpo negro muda com a sua temperatura. Para qualquer temperatura de 1000 K a 30000 K, desenha a exitância espectral de 10 nm a 5000 nm sobre uma imagem do espectro e, ao lado da curva, informa o comprimento de onda do máximo (lei do deslocamento de Wien), a potência total irradiada (lei de Stefan-Boltzmann), a fração dessa potência que cai na faixa visível de 380 nm a 750 nm e a cor com que o corpo brilha.</translation>
+    </message>
+    <message>
+        <source>In class or on their own, teachers and students can:</source>
+        <translation>Em sala de aula ou sozinhos, professores e alunos podem:</translation>
+    </message>
+    <message>
+        <source>step the temperature by 10 K, 100 K or 1000 K and watch the maximum move to shorter wavelengths and the colour turn from deep red through white to blue as the body gets hotter</source>
+        <translation>mudar a temperatura em passos de 10 K, 100 K ou 1000 K e ver o máximo se deslocar para comprimentos de onda menores e a cor passar do vermelho escuro ao azul, passando pelo branco, à medida que o corpo esquenta</translation>
+    </message>
+    <message>
+        <source>jump to the Sun, Proxima Centauri, Regulus or a light bulb and compare their spectra, powers and colours</source>
+        <translation>saltar para o Sol, Próxima Centauri, Régulo ou uma lâmpada e comparar seus espectros, potências e cores</translation>
+    </message>
+    <message>
+        <source>switch automatic scaling off to draw every curve on the scale of the Sun&apos;s and see how steeply the radiated power grows with temperature</source>
+        <translation>desligar a escala automática para desenhar cada curva na escala da curva do Sol e ver com que rapidez a potência irradiada cresce com a temperatura</translation>
+    </message>
+    <message>
+        <source>see why a light bulb sends most of its power out as infrared, and open the information panel for a chart of the visible share over the whole temperature range</source>
+        <translation>ver por que uma lâmpada emite a maior parte de sua potência como infravermelho e abrir a página de informação com um gráfico da fração visível em toda a faixa de temperaturas</translation>
+    </message>
+    <message>
+        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
+        <translation>O programa não precisa de rede, não lê nem grava arquivos e não guarda configurações.</translation>
+    </message>
+    <message>
+        <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
+        <translation>A curva a 5800 K, aproximadamente a temperatura da superfície do Sol, com seu máximo, potência total, fração visível e cor</translation>
+    </message>
+    <message>
+        <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
+        <translation>corpo negro;radiação;radiação térmica;espectro;comprimento de onda;temperatura;Planck;Wien;Stefan-Boltzmann;cor;infravermelho;estrela</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vareldo Curve team</source>
+        <translation>Equipe Vareldo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>FIM</translation>
+    </message>
+    <message>
+        <source>wavelength</source>
+        <extracomment>&quot;wavelength&quot; and &quot;of the maximum&quot; are one caption on two lines; the words may move between the lines.</extracomment>
+        <translation>compr. de</translation>
+    </message>
+    <message>
+        <source>of the maximum</source>
+        <translation>onda do máximo</translation>
+    </message>
+    <message>
+        <source>total radiated power</source>
+        <translation>potência irradiada</translation>
+    </message>
+    <message>
+        <source>in the visible part </source>
+        <extracomment>&quot;in the visible part &quot; and &quot;of the spectrum&quot; are one caption on two lines.</extracomment>
+        <translation>na parte visível </translation>
+    </message>
+    <message>
+        <source>of the spectrum</source>
+        <translation>do espectro</translation>
+    </message>
+    <message>
+        <source>overall color</source>
+        <translation>cor global</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>step size</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>&quot;automatic&quot; and &quot;scaling&quot; are one caption on two lines; the words may change places.</extracomment>
+        <translation>escala</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>automatic scaling</comment>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>automatic scaling</comment>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri</source>
+        <translation>Próxima Centauri</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Régulo</translation>
+    </message>
+    <message>
+        <source>Light Bulb</source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fechar</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Up and down arrows change the temperature by the step size</source>
+        <translation>As setas para cima e para baixo mudam a temperatura conforme o passo</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatura em kelvin</translation>
+    </message>
+    <message>
+        <source>Step size 10 K</source>
+        <translation>Passo de 10 K</translation>
+    </message>
+    <message>
+        <source>Step size 100 K</source>
+        <translation>Passo de 100 K</translation>
+    </message>
+    <message>
+        <source>Step size 1000 K</source>
+        <translation>Passo de 1000 K</translation>
+    </message>
+    <message>
+        <source>Automatic scaling on</source>
+        <translation>Escala automática ligada</translation>
+    </message>
+    <message>
+        <source>Every curve&apos;s maximum reaches the top of the axis</source>
+        <translation>O máximo de cada curva alcança o topo do eixo</translation>
+    </message>
+    <message>
+        <source>Automatic scaling off</source>
+        <translation>Escala automática desligada</translation>
+    </message>
+    <message>
+        <source>All curves share the scale of the 5800 K curve</source>
+        <translation>Todas as curvas usam a escala da curva de 5800 K</translation>
+    </message>
+    <message>
+        <source>Sun, 5800 K</source>
+        <translation>Sol, 5800 K</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri, 3040 K</source>
+        <translation>Próxima Centauri, 3040 K</translation>
+    </message>
+    <message>
+        <source>Regulus, 13000 K</source>
+        <translation>Régulo, 13000 K</translation>
+    </message>
+    <message>
+        <source>Light bulb, 2500 K</source>
+        <translation>Lâmpada, 2500 K</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum</source>
+        <translation>Comprimento de onda do máximo</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum in nanometres</source>
+        <translation>Comprimento de onda do máximo em nanômetros</translation>
+    </message>
+    <message>
+        <source>Total radiated power</source>
+        <translation>Potência irradiada</translation>
+    </message>
+    <message>
+        <source>Total radiated power in megawatts per square metre</source>
+        <translation>Potência irradiada em megawatts por metro quadrado</translation>
+    </message>
+    <message>
+        <source>Visible share</source>
+        <translation>Fração visível</translation>
+    </message>
+    <message>
+        <source>Share of the total power radiated between 380 nm and 750 nm, in percent</source>
+        <translation>Fração da potência total irradiada entre 380 nm e 750 nm, em porcentagem</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis</source>
+        <translation>Valor superior do eixo vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Exitância espectral na marca superior, em unidades do máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis</source>
+        <translation>Valor do meio do eixo vertical</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Exitância espectral na marca do meio, em unidades do máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Overall colour</source>
+        <translation>Cor global</translation>
+    </message>
+    <message>
+        <source>Spectral exitance curve</source>
+        <translation>Curva da exitância espectral</translation>
+    </message>
+    <message>
+        <source>The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it</source>
+        <translation>A curva em função do comprimento de onda de 10 nm a 5000 nm, com o espectro visível abaixo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve</source>
+        <translation>Mostra uma página sobre a física da curva</translation>
+    </message>
+    <message>
+        <source>Close the information</source>
+        <translation>Fechar a informação</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Encerrar o programa</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3 (%4)</source>
+        <translation>Vermelho %1, verde %2, azul %3 (%4)</translation>
+    </message>
+</context>
+</TS>
