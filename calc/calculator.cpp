@@ -37,26 +37,12 @@ constexpr int kShareDecimals = 1;
 
 constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 
-// The fault a set of raised flags reports; an invalid operation outranks a division by zero,
-// which outranks an overflow.
-FloatingPointFault::Kind faultOf(int raised) {
+std::string faultName(int raised) {
   if (raised & FE_INVALID) {
-    return FloatingPointFault::Kind::InvalidOperation;
+    return "invalid operation";
   }
   if (raised & FE_DIVBYZERO) {
-    return FloatingPointFault::Kind::DivisionByZero;
-  }
-  return FloatingPointFault::Kind::Overflow;
-}
-
-std::string faultName(FloatingPointFault::Kind kind) {
-  switch (kind) {
-    case FloatingPointFault::Kind::InvalidOperation:
-      return "invalid operation";
-    case FloatingPointFault::Kind::DivisionByZero:
-      return "division by zero";
-    case FloatingPointFault::Kind::Overflow:
-      break;
+    return "division by zero";
   }
   return "overflow";
 }
@@ -64,7 +50,9 @@ std::string faultName(FloatingPointFault::Kind kind) {
 void throwOnFault(const char* what, std::int32_t temperature) {
   const int raised = std::fetestexcept(kFaults);
   if (raised != 0) {
-    throw FloatingPointFault(faultOf(raised), what, temperature);
+    throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
+                                 " at " + decText(temperature) + " K.",
+                             faultName(raised), what, temperature);
   }
 }
 
@@ -179,13 +167,6 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
 }
 
 }  // namespace
-
-FloatingPointFault::FloatingPointFault(Kind kind, const char* computing, std::int32_t temperature)
-    : std::runtime_error("Floating-point " + faultName(kind) + " while computing " + computing +
-                         " at " + decText(temperature) + " K."),
-      kind_(kind),
-      computing_(computing),
-      temperature_(temperature) {}
 
 void InitCalculator(CalculatorState& state, CalculatorPort& port) {
   state.AutoScale = port.automaticScalingChosen();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calc/curve_points.h"
 
@@ -54,17 +55,21 @@ struct CalculatorState {
 // English; the parts are kept so that the window can say the same in the user's language.
 class FloatingPointFault : public std::runtime_error {
  public:
-  enum class Kind { Overflow, DivisionByZero, InvalidOperation };
+  // `fault` is "overflow", "division by zero" or "invalid operation"; `computing` names what
+  // was being computed, such as "the curve scale", and is a string literal.
+  FloatingPointFault(const std::string& message, std::string fault, const char* computing,
+                     std::int32_t temperature)
+      : std::runtime_error(message),
+        fault_(std::move(fault)),
+        computing_(computing),
+        temperature_(temperature) {}
 
-  // `computing` names what was being computed, such as "the curve scale"; a string literal.
-  FloatingPointFault(Kind kind, const char* computing, std::int32_t temperature);
-
-  Kind kind() const { return kind_; }
+  const std::string& fault() const { return fault_; }
   const char* computing() const { return computing_; }
   std::int32_t temperature() const { return temperature_; }  // [K]
 
  private:
-  Kind kind_;
+  std::string fault_;
   const char* computing_;
   std::int32_t temperature_;
 };

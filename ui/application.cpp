@@ -2,8 +2,10 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "calc/calculator.h"
 #include "ui/translation.h"
@@ -27,31 +29,36 @@ constexpr const char* kComputing[] = {
     QT_TRANSLATE_NOOP("Application", "the reference scale"),
 };
 
-QString faultSentence(calc::FloatingPointFault::Kind kind) {
-  switch (kind) {
-    case calc::FloatingPointFault::Kind::InvalidOperation:
-      return Application::tr("Floating-point invalid operation while computing %1 at %2 K.");
-    case calc::FloatingPointFault::Kind::DivisionByZero:
-      return Application::tr("Floating-point division by zero while computing %1 at %2 K.");
-    case calc::FloatingPointFault::Kind::Overflow:
-      break;
-  }
-  return Application::tr("Floating-point overflow while computing %1 at %2 K.");
-}
+// The message for each fault the calculator names: %1 what it was computing, %2 the
+// temperature in kelvin.
+struct FaultMessage {
+  const char* fault;
+  const char* message;
+};
+constexpr FaultMessage kFaultMessages[] = {
+    {"overflow",
+     QT_TRANSLATE_NOOP("Application", "Floating-point overflow while computing %1 at %2 K.")},
+    {"division by zero", QT_TRANSLATE_NOOP("Application",
+                                           "Floating-point division by zero while computing %1 "
+                                           "at %2 K.")},
+    {"invalid operation", QT_TRANSLATE_NOOP("Application",
+                                            "Floating-point invalid operation while computing %1 "
+                                            "at %2 K.")},
+};
 
-// The phrase in the user's language; one missing from the list above stays English.
-QString computingText(const char* computing) {
-  for (const char* known : kComputing) {
-    if (std::strcmp(known, computing) == 0) {
-      return Application::tr(known);
-    }
-  }
-  return QString::fromUtf8(computing);
-}
-
+// The fault's message in the user's language; its English one where a part is not known here.
 QString messageForFault(const calc::FloatingPointFault& fault) {
-  return faultSentence(fault.kind())
-      .arg(computingText(fault.computing()), QString::number(fault.temperature()));
+  const auto computing =
+      std::find_if(std::begin(kComputing), std::end(kComputing),
+                   [&](const char* known) { return std::strcmp(known, fault.computing()) == 0; });
+  const auto message =
+      std::find_if(std::begin(kFaultMessages), std::end(kFaultMessages),
+                   [&](const FaultMessage& known) { return fault.fault() == known.fault; });
+  if (computing == std::end(kComputing) || message == std::end(kFaultMessages)) {
+    return QString::fromUtf8(fault.what());
+  }
+  return Application::tr(message->message)
+      .arg(Application::tr(*computing), QString::number(fault.temperature()));
 }
 
 void showErrorBox(const QString& message) {

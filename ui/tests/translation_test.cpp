@@ -10,6 +10,8 @@
 // The binary starts as the program does, from its environment: LANGUAGE=de with an English
 // regional format (LC_ALL=en_US.UTF-8), so the first test sees German words with "." numbers.
 
+#include "ui/translation.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -22,10 +24,10 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "calc/calculator.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
-#include "ui/translation.h"
 
 namespace {
 
@@ -164,7 +166,7 @@ class TranslationTest : public QObject {
     QCOMPARE(ui::currentLanguage(), QStringLiteral("de"));
     TForm1 form;
     QCOMPARE(form.Label6->text(), QStringLiteral("Temperatur"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("0.50000"));  // half the 5800 K maximum
+    QCOMPARE(form.Label2->text(), QStringLiteral("0.50000"));       // half the 5800 K maximum
     QCOMPARE(form.windowTitle(), QStringLiteral("VARELDO CURVE"));  // the product's name
   }
 
@@ -229,7 +231,8 @@ class TranslationTest : public QObject {
     QCOMPARE(ui::currentLanguage(), QString());
     TForm1 form;
     QCOMPARE(form.Label6->text(), QStringLiteral("temperature"));
-    QCOMPARE(shownPicture(form.Image2), builtInPicture(QStringLiteral(":/assets/axis_caption.png")));
+    QCOMPARE(shownPicture(form.Image2),
+             builtInPicture(QStringLiteral(":/assets/axis_caption.png")));
   }
 
   void everyMessageIsTranslated_data() { languageRows(); }
@@ -290,13 +293,49 @@ class TranslationTest : public QObject {
         continue;  // the axis values grow to the right with their text in every language
       }
       if (const auto fit = captionFit(counterpart)) {
-        QVERIFY2(fit->needed <= fit->room,
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
-                                .arg(name, captionOf(counterpart))
-                                .arg(fit->needed)
-                                .arg(fit->room)));
+        QVERIFY2(fit->needed <= fit->room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
+                                                          .arg(name, captionOf(counterpart))
+                                                          .arg(fit->needed)
+                                                          .arg(fit->room)));
       }
     }
+  }
+
+  // The error box says the calculator's fault in the user's language, and keeps the English
+  // message where a part of it is not one the window knows.
+  void faultMessageSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("computing");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("division by zero in the curve scale") << "division by zero"
+                                                         << "the curve scale" << true;
+    QTest::newRow("overflow in the visible share") << "overflow"
+                                                   << "the visible share" << true;
+    QTest::newRow("an unknown step stays English") << "overflow"
+                                                   << "the flux capacitor" << false;
+    QTest::newRow("an unknown fault stays English") << "underflow"
+                                                    << "the curve" << false;
+  }
+
+  void faultMessageSpeaksTheLanguage() {
+    QFETCH(QString, fault);
+    QFETCH(QString, computing);
+    QFETCH(bool, translated);
+    const QByteArray computingText = computing.toUtf8();
+    const std::string english = "Floating-point " + fault.toStdString() + " while computing " +
+                                computing.toStdString() + " at 0 K.";
+    const calc::FloatingPointFault error(english, fault.toStdString(), computingText.constData(),
+                                         0);
+    ui::installTranslation(QStringLiteral("de"));
+    const LinguistFile german = readLinguistFile(QStringLiteral("de"));
+    const QString expected =
+        translated ? german.translations
+                         .value(QStringLiteral("Floating-point %1 while computing %2 at %3 K.")
+                                    .arg(fault, QStringLiteral("%1"), QStringLiteral("%2")))
+                         .arg(german.translations.value(computing), QStringLiteral("0"))
+                   : QString::fromStdString(english);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(Application::messageFor(error), expected);
   }
 
  private:
