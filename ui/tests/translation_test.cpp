@@ -98,6 +98,7 @@ QList<QPair<QString, QString>> wordsOf(const QWidget* control) {
   }
   words.append({QStringLiteral("accessible name"), control->accessibleName()});
   words.append({QStringLiteral("accessible description"), control->accessibleDescription()});
+  words.append({QStringLiteral("tooltip"), control->toolTip()});
   return words;
 }
 
