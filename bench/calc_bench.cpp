@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle.
 //   build/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -7,27 +10,11 @@
 
 #include "calc/calculator.h"
 #include "calc/exitance.h"
+#include "test_support/fake_calculator_port.h"
 
 namespace {
 
 constexpr int kExponentialsPerCycle = 2872;  // peak, 2500 curve samples, 371 band samples
-
-// A window that does nothing: the cycle's own arithmetic and texts only.
-class SilentPort : public calc::CalculatorPort {
- public:
-  std::int16_t position = 5800;
-  std::int16_t spinPosition() override { return position; }
-  bool automaticScalingChosen() override { return true; }
-  std::string decimalSeparator() override { return "."; }
-  void setOverallColor(std::uint32_t) override {}
-  void setDisplayText(calc::DisplayText, const std::string& text) override {
-    benchmark::DoNotOptimize(text.data());
-  }
-  void drawCurve(const calc::CurvePointTable& points) override {
-    benchmark::DoNotOptimize(points.data());
-  }
-  void processPendingEvents() override {}
-};
 
 void plainExponentials(benchmark::State& state) {
   for (auto _ : state) {
@@ -56,13 +43,12 @@ void visiblePower(benchmark::State& state) {
 }
 BENCHMARK(visiblePower);
 
+// The cycle's own arithmetic and texts: the fake window only keeps what it is given.
 void cycleWithoutRedraw(benchmark::State& state) {
-  SilentPort port;
-  port.position = static_cast<std::int16_t>(state.range(0));
-  calc::CalculatorState calculator;
-  calc::InitCalculator(calculator, port);
+  test::FakeCalculator calculator(static_cast<std::int16_t>(state.range(0)));
   for (auto _ : state) {
-    calc::RecalculateArrowStep(calculator, port);
+    calc::RecalculateArrowStep(calculator.state, calculator.port);
+    calculator.port.calls.clear();
   }
 }
 BENCHMARK(cycleWithoutRedraw)->Arg(1000)->Arg(5800)->Arg(30000);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program's window against an empty window of the same
 # size. Runs startup_probe in both modes RUNS times each, the order swapped every round,
 # after one unrecorded run of each; first under the offscreen platform, then, where Xvfb is
@@ -12,33 +14,11 @@ set -euo pipefail
 probe=$1
 runs=${2:-15}
 
-readonly first_display=71
 readonly screen_size=1280x1024
 readonly figures=(since_start_ms since_main_ms peak_rss_kb)
 
-pids=()  # the X server and the window manager this script started
-stop_all() {
-  if ((${#pids[@]})); then
-    kill "${pids[@]}" 2>/dev/null || true
-    wait "${pids[@]}" 2>/dev/null || true
-  fi
-  pids=()
-}
-trap stop_all EXIT
-
-# Retries a command for up to 10 s until it succeeds.
-wait_for() {
-  local deadline=$((SECONDS + 10))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.25
-  done
-}
-
-# Whether a window manager has announced itself on DISPLAY (xprop exits 0 either way).
-window_manager_running() {
-  DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
+# shellcheck source=../test_support/x_session.sh
+source "$(dirname "$0")/../test_support/x_session.sh"
 
 # The median of the numbers on standard input, one a line (read with a decimal point, as
 # the probe writes them, whatever the user's locale).
@@ -92,39 +72,14 @@ measure() {
   rm -f "$file"
 }
 
-# The first display number from first_display up that no X server holds.
-free_display() {
-  local n
-  for n in $(seq "$first_display" 120); do
-    if [[ ! -e /tmp/.X${n}-lock && ! -e /tmp/.X11-unix/X${n} ]]; then
-      echo ":$n"
-      return 0
-    fi
-  done
-  return 1
-}
-
-# Starts Xvfb and the window manager on a free display and exports DISPLAY.
-start_x_session() {
-  local display
-  display=$(free_display) || { echo "No free X display from :$first_display" >&2; return 1; }
-  Xvfb "$display" -screen 0 "${screen_size}x24" -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for env DISPLAY="$display" xdotool getdisplaygeometry ||
-    { echo "Xvfb did not start on $display" >&2; return 1; }
-  DISPLAY=$display matchbox-window-manager >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for window_manager_running "$display" ||
-    { echo "The window manager did not start on $display" >&2; return 1; }
-  export DISPLAY=$display
-}
-
 echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=offscreen measure "offscreen platform"
 if command -v Xvfb >/dev/null; then
-  start_x_session
+  session_logs=$(mktemp -d)
+  start_x_session "$screen_size" "$session_logs"
   QT_QPA_PLATFORM=xcb measure "Xvfb $screen_size with matchbox-window-manager"
-  stop_all
+  stop_x_session
+  rm -rf "$session_logs"
 else
   echo "Xvfb is not installed: the X measurement is skipped"
 fi

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up cost of the program's window against an empty window of the same size, in the
 // same program, so that both load the same libraries. Creates the application and either
 // the window or an empty widget, shows it maximised and ends once the first paint of the

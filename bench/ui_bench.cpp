@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one step of the temperature arrows in the running window against a plain copy of
 // the plot picture's bytes, measured in one run. A step is a mouse press and release on
 // UpDown1 delivered through the application, with everything it sets off: the handler, the
@@ -18,11 +21,14 @@
 #include <vector>
 
 #include "plot/bitmap.h"
+#include "test_support/window_driver.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/plot_picture.h"
 
 namespace {
+
+using test::clickArrow;
 
 constexpr const char* kPlainCopy = "copyPicture";
 constexpr auto kUnit = benchmark::kMicrosecond;  // of every measurement here
@@ -53,11 +59,6 @@ class StepCounter : public QObject {
     return false;
   }
 };
-
-void clickArrow(TForm1& form, ui::UpDown::Button button) {
-  QTest::mouseClick(form.UpDown1, Qt::LeftButton, Qt::NoModifier,
-                    form.UpDown1->arrowRect(button).center());
-}
 
 // Chooses the scaling with its radio button, as the user would, and puts the spin control
 // at `temperature`; then lets the window repaint.

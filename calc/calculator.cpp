@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/calculator.h"
 
 #include <cfenv>
@@ -7,6 +10,7 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "calc/overall_color.h"
+#include "calc/plot_geometry.h"
 
 namespace calc {
 
@@ -19,7 +23,6 @@ constexpr long double kMegawattsPerWatt = 1e-6L;    // [MW/W]
 constexpr float kMaximumHeight = 432.0f;            // [pixels] above the baseline
 constexpr float kHalf = 0.5f;
 constexpr float kPixelsPerMetre = 450000000.0f;                    // [pixels/m] 0.9 pixel per 2 nm
-constexpr std::int32_t kBaselineRow = 450;                         // [pixels] row of zero exitance
 constexpr long double kSweepStart = 1e-8L;                         // [m]
 constexpr long double kSweepStep = 2e-9L;                          // [m]
 constexpr long double kSweepLimit = 5.01e-6L;                      // [m]

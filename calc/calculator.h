@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The recalculation cycle: from the temperature on the spin control to every result the
 // window shows. The cycle talks to the window only through CalculatorPort; its state

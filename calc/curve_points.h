@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The polyline of the spectral exitance curve in pixel coordinates of the plot picture.
 
@@ -7,7 +10,7 @@
 
 namespace calc {
 
-// A pixel position in the plot picture: X to the right, Y downwards. Row 450 is the
+// A pixel position in the plot picture: X to the right, Y downwards. kBaselineRow is the
 // baseline of zero exitance; Y reaches about −1.6 million at 30000 K with fixed scaling.
 struct TPoint {
   std::int32_t X = 0;

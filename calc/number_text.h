@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The number texts of the display. They never consult the C library's locale: the
 // decimal separator is an argument (one character, UTF-8 encoded).

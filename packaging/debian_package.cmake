@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package (cpack -G DEB): the installation above under /usr, the executable
 # stripped, the shared-library dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Memory layout of a Bitmap: origin at the top left, rows stored top-down, 3 bytes per
 // pixel in the order R, G, B, each row padded with zero bytes to a multiple of 4 bytes

@@ -1,14 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The boundary fill of an area of a Bitmap.
 
 #include <span>
 
-#include "calc/curve_points.h"
 #include "plot/bitmap.h"
+#include "plot/geometry.h"
 
 namespace plot {
-
-using calc::TPoint;
 
 // Paints in `brush` every pixel that a seed reaches through side neighbours (never
 // through corners) without entering a pixel of exactly the colour `boundary`, inside

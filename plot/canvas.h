@@ -1,16 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drawing surface on a Bitmap with a current position, a pen and a brush.
 
 #include <span>
 
-#include "calc/curve_points.h"
 #include "plot/bitmap.h"
 #include "plot/boundary_fill.h"
+#include "plot/geometry.h"
 #include "plot/line.h"
 
 namespace plot {
-
-using calc::TPoint;
 
 // The pen is solid, one pixel wide and in copy mode: every pixel it draws takes the pen
 // colour. The canvas keeps the pen colour, the brush colour and the current position

@@ -1,19 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "plot/draw_curve.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "plot/canvas.h"
+#include "plot/geometry.h"
 
 namespace plot {
 
 namespace {
 
-constexpr Colour kAboveCurveGrey = rgb(138, 138, 138);  // the grey of the axis strip
+constexpr Colour kCurveColour = rgb(calc::kFillBoundaryColour);
+constexpr Colour kAboveCurveGrey = rgb(calc::kAboveCurveColour);
 constexpr std::int32_t kLeadInEndX = -10;  // [pixels] left of the picture's first column
-// Seeds in the top left and top right of the picture; both lie above every curve.
-constexpr std::array<TPoint, 2> kFillSeeds{{{10, 5}, {1900, 5}}};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void DrawCurve(Bitmap& picture, const Bitmap& Background,
                const calc::CurvePointTable& CurvePoints) {
   Canvas canvas(picture);
   canvas.draw(Background);
-  canvas.setPenColour(clYellow);
+  canvas.setPenColour(kCurveColour);
   const TPoint first = CurvePoints[0];
   canvas.moveTo(first);
   canvas.lineTo({kLeadInEndX, first.Y});
@@ -30,7 +32,7 @@ void DrawCurve(Bitmap& picture, const Bitmap& Background,
     canvas.lineTo(CurvePoints[i]);
   }
   canvas.setBrushColour(kAboveCurveGrey);
-  canvas.boundaryFill(kFillSeeds, clYellow);
+  canvas.boundaryFill(calc::kFillSeeds, kCurveColour);
 }
 
 }  // namespace plot

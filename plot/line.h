@@ -1,13 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One-pixel lines on a Bitmap, rasterised in the unbounded plane of signed 32-bit
 // coordinates and clipped to the picture without moving a pixel.
 
-#include "calc/curve_points.h"
 #include "plot/bitmap.h"
+#include "plot/geometry.h"
 
 namespace plot {
-
-using calc::TPoint;
 
 // Draws the 8-connected Bresenham line from `from` to `to` in `colour`: the start pixel
 // is included, the end pixel is not, and a line from a point to itself draws nothing.

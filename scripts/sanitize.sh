@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project in build-sanitize/ with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer, and runs the test suite there; any report fails the run.
 # The package test is left out: it would package and start the instrumented program, which
@@ -11,6 +13,6 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_orde
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARELDO_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j "$(nproc)"
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --label-exclude package
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the program and the tests need, and only
 # those that are missing. Works as root or through sudo.
 set -euo pipefail
@@ -11,6 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool matchbox-window-manager imagemagick x11-utils
   desktop-file-utils appstream dpkg-dev binutils
+  reuse
 )
 
 missing=()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Readable names for table-driven tests: each row's `why`, reduced to letters, digits and
 // underscores, with the row number to keep names unique.

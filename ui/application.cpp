@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/application.h"
 
 #include <QLocale>
@@ -77,14 +80,19 @@ Application::Application(int& argc, char** argv)
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  runGuarded([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+void Application::reportCurrentException() {
   try {
-    return QApplication::notify(receiver, event);
+    throw;
   } catch (const std::exception& error) {
     reportError(messageFor(error));
   } catch (...) {
     reportError(tr("An unexpected error interrupted the last action."));
   }
-  return false;
 }
 
 QString Application::messageFor(const std::exception& error) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small control classes the window is built from, each drawn exactly as the layout
 // needs it: panels with bevels, group boxes with a flat frame, opaque one-line labels,
@@ -25,8 +28,6 @@ class Panel : public QWidget {
   Panel(QWidget* parent, const QColor& colour, Bevel outer, Bevel inner, int bevelWidth);
 
   QColor colour() const { return colour_; }
-  Bevel outerBevel() const { return outer_; }
-  Bevel innerBevel() const { return inner_; }
   int bevelWidth() const { return bevelWidth_; }
 
  protected:
@@ -104,7 +105,6 @@ class Shape : public QWidget {
   Shape(QWidget* parent, Figure figure, const QColor& pen, const QColor& brush);
 
   Figure figure() const { return figure_; }
-  QColor penColour() const { return pen_; }
   QColor brushColour() const { return brush_; }
   void setBrushColour(const QColor& colour);
   // The square the circle is drawn in, or the whole control for a rectangle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/form1.h"
 
 #include <QCoreApplication>
@@ -6,6 +9,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "calc/plot_geometry.h"
 #include "plot/draw_curve.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
@@ -141,14 +145,20 @@ QImage loadPicture(const char* fileName) {
       .convertToFormat(QImage::Format_RGB888);
 }
 
+// Makes `form` the program's window before any part of it is built, so that code run during
+// the construction finds it; returns the parent for the base class.
+QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
+  Form1 = form;
+  return parent;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(registerAsForm1(this, parent)),
       plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
       Background(plotPicture_.width(), plotPicture_.height()),
       separator_(decimalSeparatorOf(QLocale())) {
-  Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
   ui::installFontSubstitutes();
@@ -286,7 +296,8 @@ void TForm1::createPlotScrollBox() {
   ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   ScrollBox1->setFocusPolicy(Qt::NoFocus);
   ScrollBox1->setHorizontalScrollBar(new ui::FixedHeightScrollBar(nullptr, kPlotScrollBarHeight));
-  Image1 = makeImage(nullptr, "Image1", QRect(0, 0, 2250, 484), ui::Image::Sizing::TakePictureSize);
+  Image1 = makeImage(nullptr, "Image1", QRect(0, 0, calc::kPlotWidth, calc::kPlotHeight),
+                     ui::Image::Sizing::TakePictureSize);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
   ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one window. Every control is a public member named as the layout names it
 // (and carries that name as its objectName), so that the handlers and the recalculation
@@ -35,15 +38,6 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
-
-  // calc::CalculatorPort
-  std::int16_t spinPosition() override;
-  bool automaticScalingChosen() override;
-  std::string decimalSeparator() override;
-  void setOverallColor(std::uint32_t colour) override;
-  void setDisplayText(calc::DisplayText field, const std::string& text) override;
-  void drawCurve(const calc::CurvePointTable& points) override;
-  void processPendingEvents() override;
 
   // Event handlers, one per bound event.
   void FormCreate();
@@ -128,6 +122,15 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QPushButton* Button6 = nullptr;
 
  protected:
+  // calc::CalculatorPort: used by the cycle, reached from outside through the port.
+  std::int16_t spinPosition() override;
+  bool automaticScalingChosen() override;
+  std::string decimalSeparator() override;
+  void setOverallColor(std::uint32_t colour) override;
+  void setDisplayText(calc::DisplayText field, const std::string& text) override;
+  void drawCurve(const calc::CurvePointTable& points) override;
+  void processPendingEvents() override;
+
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -144,6 +147,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void bindHandlers();
   void runFormCreate();
   void Recalculate();
+  void applyScalingSwitch();           // the mode from the "on" button, then a cycle
+  void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
 
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's event handlers and their bindings. Handlers keep no state: they set a
 // control or the scaling mode and, where the temperature or the scaling changes, hand over
 // to a recalculation.
 
 #include <QEvent>
 #include <QLocale>
-#include <exception>
 
 #include "calc/calculator.h"
 #include "ui/application.h"
@@ -21,21 +23,12 @@ constexpr int kProxima = 3040;    // [K]
 constexpr int kRegulus = 13000;   // [K]
 constexpr int kLightBulb = 2500;  // [K]
 
-// Runs a handler to its end; an error escaping it is shown in the error box and the event
+// Every handler runs guarded: an error escaping it is shown in the error box and the event
 // loop goes on. Outputs the handler had not yet written keep their values.
-template <typename Handler>
-void runHandler(Handler handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    Application::reportError(Application::messageFor(error));
-  }
-}
-
 template <typename Sender, typename Signal>
 void bind(Sender* sender, Signal signal, TForm1* form, void (TForm1::*handler)()) {
   QObject::connect(sender, signal, form,
-                   [form, handler] { runHandler([&] { (form->*handler)(); }); });
+                   [form, handler] { Application::runGuarded([&] { (form->*handler)(); }); });
 }
 
 // Runs `handler` when `button` becomes checked, by mouse or keyboard; a click on the button
@@ -43,7 +36,7 @@ void bind(Sender* sender, Signal signal, TForm1* form, void (TForm1::*handler)()
 void bindChecked(QRadioButton* button, TForm1* form, void (TForm1::*handler)()) {
   QObject::connect(button, &QAbstractButton::toggled, form, [form, handler](bool checked) {
     if (checked) {
-      runHandler([&] { (form->*handler)(); });
+      Application::runGuarded([&] { (form->*handler)(); });
     }
   });
 }
@@ -51,8 +44,9 @@ void bindChecked(QRadioButton* button, TForm1* form, void (TForm1::*handler)()) 
 }  // namespace
 
 void TForm1::bindHandlers() {
-  connect(UpDown1, &ui::UpDown::clicked, this,
-          [this](ui::UpDown::Button button) { runHandler([&] { UpDown1Click(button); }); });
+  connect(UpDown1, &ui::UpDown::clicked, this, [this](ui::UpDown::Button button) {
+    Application::runGuarded([&] { UpDown1Click(button); });
+  });
   bindChecked(RadioButton1, this, &TForm1::RadioButton1Click);
   bindChecked(RadioButton2, this, &TForm1::RadioButton2Click);
   bindChecked(RadioButton5, this, &TForm1::RadioButton5Click);
@@ -70,7 +64,7 @@ void TForm1::bindHandlers() {
 // An error in the start-up sequence is reported like one in any handler, and the window
 // is still created and shown.
 void TForm1::runFormCreate() {
-  runHandler([this] { FormCreate(); });
+  Application::runGuarded([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate() {
@@ -104,35 +98,27 @@ void TForm1::RadioButton5Click() {
 }
 
 // Both scaling handlers read the "on" button: it decides the mode either way.
-void TForm1::RadioButton3Click() {
+void TForm1::applyScalingSwitch() {
   calculator_.AutoScale = RadioButton3->isChecked();
   Recalculate();
 }
 
-void TForm1::RadioButton4Click() {
-  calculator_.AutoScale = RadioButton3->isChecked();
+void TForm1::RadioButton3Click() { applyScalingSwitch(); }
+
+void TForm1::RadioButton4Click() { applyScalingSwitch(); }
+
+void TForm1::choosePreset(int temperature) {
+  UpDown1->setPosition(temperature);
   Recalculate();
 }
 
-void TForm1::Button1Click() {
-  UpDown1->setPosition(kSun);
-  Recalculate();
-}
+void TForm1::Button1Click() { choosePreset(kSun); }
 
-void TForm1::Button3Click() {
-  UpDown1->setPosition(kProxima);
-  Recalculate();
-}
+void TForm1::Button3Click() { choosePreset(kProxima); }
 
-void TForm1::Button4Click() {
-  UpDown1->setPosition(kRegulus);
-  Recalculate();
-}
+void TForm1::Button4Click() { choosePreset(kRegulus); }
 
-void TForm1::Button7Click() {
-  UpDown1->setPosition(kLightBulb);
-  Recalculate();
-}
+void TForm1::Button7Click() { choosePreset(kLightBulb); }
 
 void TForm1::Button5Click() { Panel6->show(); }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's fonts, one key per combination of face, height, weight and colour. The
 // layout names the faces "MS Sans Serif" and "Verdana"; where they are missing, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program: the application object, the one window, the event loop. The program
 // takes no command line and ends with code 0 when its window closes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The plot picture between the plotter's bitmap and the screen. Both sides store a pixel as
 // three bytes R, G, B in top-down rows padded to four bytes, so the screen can show the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A spin control without a field of its own: an up arrow in the upper half and a down
 // arrow in the lower half that move an integer position between a minimum and a maximum.

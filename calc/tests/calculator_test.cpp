@@ -1,78 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "test_support/case_name.h"
+#include "test_support/fake_calculator_port.h"
 
 namespace {
 
 using calc::DisplayText;
 
-// Records what the cycle does to the window, in order.
-class RecordingPort : public calc::CalculatorPort {
- public:
-  std::int16_t position = 5800;
-  bool automatic = true;
-  std::string separator = ".";
-  std::function<void()> onPump;
-
-  std::vector<std::string> calls;
-  std::array<std::string, 6> texts;
-  std::uint32_t colour = 0xFFFFFF;
-  calc::CurvePointTable drawn{};
-
-  std::int16_t spinPosition() override {
-    calls.push_back("position");
-    return position;
-  }
-  bool automaticScalingChosen() override { return automatic; }
-  std::string decimalSeparator() override { return separator; }
-  void setOverallColor(std::uint32_t c) override {
-    calls.push_back("colour");
-    colour = c;
-  }
-  void setDisplayText(DisplayText field, const std::string& text) override {
-    static constexpr const char* names[] = {"Edit1", "Edit2", "Edit3", "Label1", "Label2", "Edit4"};
-    calls.push_back(names[static_cast<int>(field)]);
-    texts[static_cast<std::size_t>(field)] = text;
-  }
-  void drawCurve(const calc::CurvePointTable& points) override {
-    calls.push_back("draw");
-    drawn = points;
-  }
-  void processPendingEvents() override {
-    calls.push_back("pump");
-    if (onPump) {
-      onPump();
-    }
-  }
-
-  const std::string& text(DisplayText field) const {
-    return texts[static_cast<std::size_t>(field)];
-  }
-};
-
-struct Calculator {
-  calc::CalculatorState state;
-  RecordingPort port;
-
-  explicit Calculator(std::int16_t temperature, bool automatic = true) {
-    port.position = temperature;
-    port.automatic = automatic;
-    calc::InitCalculator(state, port);
-  }
-  Calculator& run() {
-    calc::Recalculate(state, port);
-    return *this;
-  }
-  calc::TPoint entry(int i) const { return port.drawn[static_cast<std::size_t>(i - 1)]; }
-};
+// The calculator with a recording window, set up for one temperature and scaling mode.
+using Calculator = test::FakeCalculator;
 
 struct TextCase {
   const char* why;

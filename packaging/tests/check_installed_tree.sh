@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree (a DESTDIR or an unpacked Debian package) for exactly the files a
 # desktop installation of the program holds: the executable, the desktop entry, the AppStream
-# metadata and the icon at each hicolor size, each PNG icon as large as its folder says; and
-# the metadata's cross-references (launchable desktop entry) with appstreamcli.
+# metadata, the icon at each hicolor size, each PNG icon as large as its folder says, and the
+# machine-readable Debian copyright file; and the metadata's cross-references (launchable
+# desktop entry) with appstreamcli.
 #
 # Usage: check_installed_tree.sh ROOT   (ROOT holds usr/)
 set -euo pipefail
@@ -10,6 +13,7 @@ set -euo pipefail
 root=$1
 readonly app_id=org.vareldo.VareldoCurve
 readonly icon_sizes=(32 48 64 128 256)  # [px]
+readonly copyright=usr/share/doc/vareldo-curve/copyright
 
 expected_files() {
   local size
@@ -17,6 +21,7 @@ expected_files() {
   echo "usr/share/applications/$app_id.desktop"
   echo "usr/share/metainfo/$app_id.metainfo.xml"
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  echo "$copyright"
   for size in "${icon_sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   done
@@ -54,6 +59,19 @@ check_icon_sizes() {
   done
 }
 
+# The copyright file in Debian's machine-readable format: its format line, a paragraph for
+# every file under the program's licence, and that licence's text named where Debian keeps it.
+check_copyright() {
+  local file="$root/$copyright"
+  [[ -f "$file" ]] || return 0
+  [[ "$(head -n 1 "$file")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "$copyright does not start with the machine-readable format line"
+  awk 'BEGIN { RS = "" } /(^|\n)Files: \*\n/ && /\nLicense: GPL-3\+(\n|$)/ { found = 1 } END { exit !found }' "$file" ||
+    fail "$copyright has no \"Files: *\" paragraph under GPL-3+"
+  grep -qF "/usr/share/common-licenses/GPL-3" "$file" ||
+    fail "$copyright does not name /usr/share/common-licenses/GPL-3"
+}
+
 check_metadata_references() {
   appstreamcli validate-tree --no-net --strict "$root" ||
     fail "appstreamcli validate-tree rejects the installed metadata"
@@ -62,6 +80,7 @@ check_metadata_references() {
 check_file_list
 check_executable
 check_icon_sizes
+check_copyright
 check_metadata_references
 ((failures == 0)) || exit 1
 echo "PASS: installed tree under $root"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program as a desktop session does: on a virtual X screen under a window manager.
 # Checks that the window's WM_CLASS carries the desktop entry's StartupWMClass (so that the
 # desktop matches the window to its entry and icon), then closes the window from the window
@@ -15,45 +17,11 @@ desktop_entry=$2
 work_dir=$3
 readonly caption="VARELDO CURVE"
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool xprop matchbox-window-manager; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
+# shellcheck source=../../test_support/x_session.sh
+source "$(dirname "$0")/../../test_support/x_session.sh"
+require_x_session xdotool
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
-
-pids=()
-stop_all() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
-trap stop_all EXIT
-
-# Waits up to ~20 s for a command to succeed.
-wait_for() {
-  local i
-  for i in $(seq 1 80); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.25
-  done
-  return 1
-}
-
-# Xvfb picks a free display number itself and writes it once it accepts clients.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work_dir/display" 2>"$work_dir/xvfb.log" &
-  pids+=($!)
-  wait_for test -s "$work_dir/display" ||
-    { echo "FAIL: Xvfb did not start" >&2; cat "$work_dir/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work_dir/display")"
-}
 
 fail_with_log() {
   echo "FAIL: $*" >&2
@@ -61,12 +29,10 @@ fail_with_log() {
   exit 1
 }
 
-start_xvfb
-matchbox-window-manager -use_titlebar no >"$work_dir/wm.log" 2>&1 &
-pids+=($!)
+start_x_session 1280x1024 "$work_dir" -use_titlebar no
 "$program" >"$work_dir/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
+x_session_pids+=("$program_pid")
 
 wait_for xdotool search --name "^$caption\$" || fail_with_log "no window named '$caption' appeared"
 window=$(xdotool search --name "^$caption\$" | head -n 1)

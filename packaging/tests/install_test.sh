@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree with `cmake --install` under /usr into a scratch DESTDIR and checks
 # the installed files.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree, checks its name and control fields, unpacks
 # it with dpkg -x into a scratch root, checks the unpacked files and that the executable is
 # stripped, and starts the unpacked program on the offscreen platform: it passes when the

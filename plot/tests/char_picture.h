@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small test pictures written as rows of characters, one character per pixel.
 //   '.' black   '#' yellow (255, 255, 0)   '*' grey (138, 138, 138)   'r' red   'b' blue

@@ -1,13 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "char_picture.h"
 #include "curve_check.h"
 #include "plot/draw_curve.h"
+#include "test_support/fake_calculator_port.h"
 
 namespace plot {
 namespace {
@@ -21,49 +26,33 @@ using test::syntheticBackground;
 
 constexpr int kCurveTopRow = 18;  // [row] the maximum of an automatically scaled curve
 
-// The window as far as the calculator sees it: a spin position, a scaling switch, and a
-// redraw of the plot picture from the background on every cycle.
-class RedrawingPort : public calc::CalculatorPort {
- public:
-  RedrawingPort(bool automatic, const Bitmap& background)
-      : automatic_(automatic), background_(background) {}
-
-  std::int16_t position = 5800;  // [K]
-  Bitmap picture = Bitmap(kPlotWidth, kPlotHeight);
-  calc::CurvePointTable points{};
-
-  std::int16_t spinPosition() override { return position; }
-  bool automaticScalingChosen() override { return automatic_; }
-  std::string decimalSeparator() override { return "."; }
-  void setOverallColor(std::uint32_t) override {}
-  void setDisplayText(calc::DisplayText, const std::string&) override {}
-  void drawCurve(const calc::CurvePointTable& curve) override {
-    points = curve;
-    DrawCurve(picture, background_, curve);
-  }
-  void processPendingEvents() override {}
-
- private:
-  bool automatic_;
-  const Bitmap& background_;
+// What one cycle left: the redrawn picture and the curve it was drawn from.
+struct Redraw {
+  const Bitmap& picture;
+  const calc::CurvePointTable& points;
 };
 
-// The calculator and its window, redrawing for one scaling mode at a time.
+// The calculator and its window, redrawing the plot picture from the background on every
+// cycle, for one scaling mode at a time.
 class Plotter {
  public:
-  Plotter(bool automatic, const Bitmap& background) : port_(automatic, background) {
-    calc::InitCalculator(state_, port_);
+  Plotter(bool automatic, const Bitmap& background) : calculator_(5800, automatic) {
+    calculator_.port.onDraw = [this, &background](const calc::CurvePointTable& curve) {
+      DrawCurve(picture_, background, curve);
+    };
   }
+  Plotter(const Plotter&) = delete;
+  Plotter& operator=(const Plotter&) = delete;
 
-  const RedrawingPort& redrawAt(std::int16_t temperature) {
-    port_.position = temperature;
-    calc::Recalculate(state_, port_);
-    return port_;
+  Redraw redrawAt(std::int16_t temperature) {
+    calculator_.port.position = temperature;
+    calculator_.run();
+    return {picture_, calculator_.port.drawn};
   }
 
  private:
-  calc::CalculatorState state_;
-  RedrawingPort port_;
+  ::test::FakeCalculator calculator_;
+  Bitmap picture_ = Bitmap(kPlotWidth, kPlotHeight);
 };
 
 const Bitmap& background() {
@@ -112,7 +101,7 @@ class DrawCurveSweep : public ::testing::TestWithParam<SweepBand> {};
 TEST_P(DrawCurveSweep, GreyAboveYellowCurveAboveUntouchedBackground) {
   Plotter plotter(GetParam().automatic, background());
   for (int t = GetParam().first; t <= GetParam().last; t += 10) {
-    const RedrawingPort& port = plotter.redrawAt(static_cast<std::int16_t>(t));
+    const Redraw port = plotter.redrawAt(static_cast<std::int16_t>(t));
     ASSERT_TRUE(redrawInvariantsHold(port.picture, background(), port.points)) << t << " K";
     ASSERT_EQ(port.points[0], (calc::TPoint{4, kBaseline})) << t << " K";
   }

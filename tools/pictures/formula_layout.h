@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small box model for typesetting display formulas with QPainter: symbols, rows, fractions,
 // exponents, subscripts and integrals with limits. Every box knows its advance width and how

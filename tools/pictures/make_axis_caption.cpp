@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the vertical axis caption beside the plot: the words "Spectral Radiance" in white on
 // the plot panel's grey, unsmoothed, turned a quarter turn anticlockwise so that they read upwards.
 //
@@ -10,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <cstdio>
 
 #include "picture_tools.h"
 
@@ -96,8 +98,12 @@ QImage drawCaption() {
   const QRect ink = inkBox(line);
   const QRect target = lineInkBox();
   if (ink.size() != target.size()) {
-    std::fprintf(stderr, "the text measures %d × %d px, the caption needs %d × %d px\n",
-                 ink.width(), ink.height(), target.width(), target.height());
+    pictures::reportError(
+        QStringLiteral("the text measures %1 × %2 px, the caption needs %3 × %4 px")
+            .arg(ink.width())
+            .arg(ink.height())
+            .arg(target.width())
+            .arg(target.height()));
     return QImage();
   }
   QImage placed(captionSize.height(), captionSize.width(), QImage::Format_RGB32);

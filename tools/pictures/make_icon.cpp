@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the program icon: a 32 × 32 miniature of the plot with a 256-colour palette,
 // plus nearest-neighbour enlargements and a scalable SVG of the same pixel design.
 //
@@ -7,12 +10,10 @@
 // assets/icon_256.png and assets/icon.svg.
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QTextStream>
 #include <array>
-#include <cstdio>
 
 #include "picture_tools.h"
 
@@ -125,15 +126,6 @@ QString iconSvg() {
   return svg;
 }
 
-bool saveText(const QString& text, const QString& path) {
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0) {
-    return true;
-  }
-  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +136,6 @@ int main(int argc, char** argv) {
     saved = pictures::savePng(enlargeNearest(icon, size), pictures::outputPath(argc, argv, name)) &&
             saved;
   }
-  saved = saveText(iconSvg(), pictures::outputPath(argc, argv, "icon.svg")) && saved;
+  saved = pictures::saveText(iconSvg(), pictures::outputPath(argc, argv, "icon.svg")) && saved;
   return saved ? 0 : 1;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the information sheet shown by the "Info" button: one page on the physics behind
 // the window (Planck's law, Wien's and the Stefan–Boltzmann law, the visible share with a chart
 // of it over the temperature range, the colour circle and the two scaling modes), dark text and
@@ -16,7 +19,6 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -420,7 +422,8 @@ QImage drawSheet() {
   painter.end();
   const qreal end = std::max(leftEnd, rightEnd);
   if (end > sheetHeight - bottomMargin) {
-    std::fprintf(stderr, "the text ends at row %.0f, below the bottom margin\n", end);
+    pictures::reportError(
+        QStringLiteral("the text ends at row %1, below the bottom margin").arg(end, 0, 'f', 0));
     return QImage();
   }
   return sheet.convertToFormat(QImage::Format_RGB888);

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "picture_tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <cstdio>
@@ -17,8 +21,21 @@ bool savePng(const QImage& image, const QString& path) {
   if (writer.write(image)) {
     return true;
   }
-  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+  reportError(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
   return false;
+}
+
+bool saveText(const QString& text, const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0) {
+    return true;
+  }
+  reportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+  return false;
+}
+
+void reportError(const QString& message) {
+  std::fprintf(stderr, "error: %s\n", qPrintable(message));
 }
 
 void preferOffscreenPlatform() {
@@ -31,8 +48,8 @@ bool hasFontStyles(const QString& family, const QStringList& styles) {
   const QStringList installed = QFontDatabase::styles(family);
   for (const QString& style : styles) {
     if (!installed.contains(style)) {
-      std::fprintf(stderr, "font \"%s\" in style \"%s\" is not installed\n", qPrintable(family),
-                   qPrintable(style));
+      reportError(
+          QStringLiteral("font \"%1\" in style \"%2\" is not installed").arg(family, style));
       return false;
     }
   }

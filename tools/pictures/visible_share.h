@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The share of a black body's radiated power that falls into the visible band, for the chart on
 // the information sheet. An illustration, computed in double precision from the dimensionless

@@ -1,23 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Geometry and colours of the built-in plot background picture.
 //
-// The picture is 2250 × 484 pixels, 24-bit RGB, origin at the top left, rows growing
-// downwards. Columns map wavelength at 0.45 pixel per nanometre (225 pixels per 500 nm);
-// row 450 is the zero line of the curve and rows 451..483 form the grey axis strip.
-// The curve plotter fills with (138, 138, 138) and stops at (255, 255, 0), so no pixel of
-// the picture may carry that boundary colour.
+// The picture has the plot's size (calc/plot_geometry.h), 24-bit RGB, origin at the top
+// left, rows growing downwards. Columns map wavelength at 0.45 pixel per nanometre (225 pixels
+// per 500 nm); the plot's baseline row is the zero line of the curve and the rows below it
+// form the grey axis strip. The curve plotter fills with the strip's grey and stops at the
+// fill boundary colour, so no pixel of the picture may carry that colour.
 
 #include <array>
-#include <cstdint>
+
+#include "calc/plot_geometry.h"
 
 namespace plotbg {
 
-struct Rgb {
-  std::uint8_t r;
-  std::uint8_t g;
-  std::uint8_t b;
-  friend constexpr bool operator==(Rgb, Rgb) = default;
-};
+using Rgb = calc::RgbColour;
 
 // A closed pixel rectangle: columns left..right, rows top..bottom.
 struct PixelBox {
@@ -27,10 +26,11 @@ struct PixelBox {
   int bottom;
 };
 
-inline constexpr int pictureWidth = 2250;  // [px]
-inline constexpr int pictureHeight = 484;  // [px]
+inline constexpr int pictureWidth = calc::kPlotWidth;    // [px]
+inline constexpr int pictureHeight = calc::kPlotHeight;  // [px]
 
-inline constexpr Rgb fillBoundaryColour{255, 255, 0};  // the plotter's fill stops here
+inline constexpr Rgb fillBoundaryColour =
+    calc::kFillBoundaryColour;  // the plotter's fill stops here
 
 // Field and spectrum band.
 inline constexpr Rgb fieldColour{1, 0, 1};
@@ -63,14 +63,14 @@ inline constexpr int tintRow = 449;                 // [px] dark tint of the ban
 inline constexpr double washedColourWeight = 0.47;  // share of the band colour kept in row 448
 inline constexpr double washedLumaWeight = 0.44;    // share of the band's luma added in row 448
 inline constexpr double tintColourWeight = 0.2;  // share of the band colour over the row-449 field
-inline constexpr int zeroLineRow = 450;          // [px]
+inline constexpr int zeroLineRow = calc::kBaselineRow;  // [px]
 inline constexpr Rgb zeroLineColour{41, 39, 43};
 
 // Axis strip with its tick marks.
-inline constexpr int stripFirstRow = 451;  // [px]
-inline constexpr Rgb stripColour{138, 138, 138};
-inline constexpr int tickDarkLastRow = 462;  // [px] ticks are dark in rows 451..462
-inline constexpr int tickEndRow = 463;       // [px] one mid-grey row ends each tick
+inline constexpr int stripFirstRow = 451;                    // [px]
+inline constexpr Rgb stripColour = calc::kAboveCurveColour;  // the plotter's fill too
+inline constexpr int tickDarkLastRow = 462;                  // [px] ticks are dark in rows 451..462
+inline constexpr int tickEndRow = 463;                       // [px] one mid-grey row ends each tick
 inline constexpr Rgb tickDarkColour{20, 20, 20};
 inline constexpr Rgb tickEndColour{86, 86, 86};
 inline constexpr int tickPitch = 225;     // [px] one tick every 500 nm

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing of the plot background picture: field, spectrum band, edge rows, zero line,
 // axis strip with ticks, caption, arrow and tick labels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen readers: every control that takes the focus or shows a result has an accessible
 // name, the result fields say in which unit they show their value, and the colour circle
 // tells its colour as text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running window under the offscreen platform: start state, the spin control's arrows,
 // the step sizes, the presets, the scaling switch, the information panel, the fields,
 // focus on activation, handlers nested in a recalculation's event pump, a change of the
@@ -8,21 +11,18 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "calc/overall_color.h"
+#include "test_support/window_driver.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
 namespace {
 
+using test::clickArrow;
+
 // Marks Edit4 so that a test can tell whether a recalculation ran: every cycle ends by
 // rewriting it.
 constexpr const char* kUntouched = "untouched";
-
-void clickArrow(TForm1& form, ui::UpDown::Button button) {
-  QTest::mouseClick(form.UpDown1, Qt::LeftButton, Qt::NoModifier,
-                    form.UpDown1->arrowRect(button).center());
-}
 
 void postClick(QWidget* widget, const QPoint& at) {
   const QPointF local(at);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a high-density screen (run with QT_SCALE_FACTOR set): the layout keeps its
 // logical pixels and the plot picture is shown unscaled in logical pixels; at an integer
 // scale each picture pixel becomes a solid block of device pixels, with no smoothing.

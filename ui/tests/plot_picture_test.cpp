@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot picture crosses from the plotter's bitmap to the screen pixel for pixel.
 
 #include "ui/plot_picture.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the program on a virtual X screen with real input, as a student would: an arrow of
 # the spin control, a preset, the scaling switch, the information panel and "END". Screen
 # captures check the colour circle and the curve for each temperature chosen, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual X screen under a small window manager, captures the
 # screen and checks that the window is maximised and the laid-out colours show where they
 # belong: the dark plot panel, the purple panels, the grey window ground beside and below
@@ -51,7 +53,7 @@ convert "$shot" -crop "${width}x${height}+${left}+${top}" +repage "$work_dir/win
 if [[ -n "$screenshot_copy" ]]; then
   cp "$work_dir/window.png" "$screenshot_copy"
 fi
-stop_all
+stop_x_session
 
 # --- A screen smaller than the layout ------------------------------------------------------
 start_session 1024x600
@@ -64,6 +66,6 @@ check_plot_picture_offset
 reject_pixel $((width - 3)) 300 "$plot_ground" "right edge (vertical scroll bar)"
 reject_pixel 13 $((height - 3)) "$purple" "bottom edge (horizontal scroll bar)"
 reject_pixel 13 $((height - 3)) "$plot_ground" "bottom edge (horizontal scroll bar)"
-stop_all
+stop_x_session
 
 finish "real window checks passed"

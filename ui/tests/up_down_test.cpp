@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spin control: steps by exactly the increment, stops at its bounds, notifies only the
 // user's steps that moved it, and repeats a held arrow by the same step.
 

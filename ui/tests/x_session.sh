@@ -1,15 +1,14 @@
-# Shared by the tests that run the program on a virtual X screen: starting Xvfb on a free
-# display, the window manager and the program; reading the window's place on the screen;
-# capturing the screen and reading its pixels. Source it after setting `program` and
-# `work_dir`; every process it starts is stopped on exit.
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool xwininfo matchbox-window-manager import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
+# Shared by the tests that run the program on a virtual X screen: starting the program in an
+# X session (test_support/x_session.sh); reading the window's place on the screen; capturing
+# the screen and reading its pixels. Source it after setting `program` and `work_dir`; every
+# process it starts is stopped on exit.
+
+# shellcheck source=../../test_support/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/x_session.sh"
+require_x_session xdotool xwininfo import convert
 mkdir -p "$work_dir"
 
 readonly caption="VARELDO CURVE"
@@ -18,73 +17,19 @@ readonly purple="60,0,60"
 readonly form_ground="158,158,158"
 readonly wm_frame=8  # [px] the most a side of the window manager's frame may take
 
-pids=()
-stop_all() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  pids=()
-}
-trap stop_all EXIT
-
 failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
 
-# The display numbers that no X server holds yet, from :57 upwards.
-free_displays() {
-  local n
-  for n in $(seq 57 120); do
-    [[ -e /tmp/.X${n}-lock || -e /tmp/.X11-unix/X${n} ]] || echo "$n"
-  done
-}
-
-# Waits up to ~20 s for a command to succeed.
-wait_for() {
-  local i
-  for i in $(seq 1 80); do
-    if "$@" >/dev/null 2>&1; then
-      return 0
-    fi
-    sleep 0.25
-  done
-  return 1
-}
-
-# Starts Xvfb on the first display number it can hold. Another server may take a number
-# between our look and our start; then ours exits and the next number is tried (five at most).
-start_xvfb() {
-  local size=$1 n pid
-  for n in $(free_displays | head -n 5); do
-    display=":$n"
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
-    pid=$!
-    if wait_for env DISPLAY="$display" xdotool getdisplaygeometry && kill -0 "$pid" 2>/dev/null; then
-      pids+=("$pid")
-      return 0
-    fi
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  echo "FAIL: Xvfb could not start on any free display" >&2
-  exit 1
-}
-
 # Starts Xvfb, the window manager and the program on a screen of the given size.
 start_session() {
-  start_xvfb "$1"
-  DISPLAY=$display matchbox-window-manager >"$work_dir/wm.log" 2>&1 &
-  pids+=($!)
-  DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$work_dir/program.log" 2>&1 &
+  start_x_session "$1" "$work_dir"
+  QT_QPA_PLATFORM=xcb "$program" >"$work_dir/program.log" 2>&1 &
   program_pid=$!
-  pids+=("$program_pid")
-  window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
+  x_session_pids+=("$program_pid")
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
     { echo "FAIL: no window named '$caption' appeared" >&2; cat "$work_dir/program.log" >&2; exit 1; }
   read_geometry
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The vertical axis caption: "Spectral Radiance" in unsmoothed white on the plot panel's grey,
 // reading upwards, inside a fixed ink box.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon: a 32 × 32 miniature of the plot with a 256-colour palette, its
 // nearest-neighbour enlargements and its SVG form.
 

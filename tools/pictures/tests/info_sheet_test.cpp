@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information sheet: dark text and formulas on a white page of 788 × 614 pixels.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The visible share plotted on the information sheet, against the shares that the program's
 // own rectangle sum gives at the presets and the ends of the range. The chart integrates with
 // Simpson's rule and the measured radiation constant, so the two agree to well within 1 %.

@@ -1,11 +1,17 @@
-# Runs the generator into ACTUAL and fails unless the result equals the shipped EXPECTED
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the generator into OUTPUT_DIR and fails unless its picture equals the shipped EXPECTED
 # picture byte for byte: the shipped file must be what the generator draws.
-execute_process(COMMAND "${GENERATOR}" "${ACTUAL}" RESULT_VARIABLE generatorResult)
+get_filename_component(pictureName "${EXPECTED}" NAME)
+set(ACTUAL "${OUTPUT_DIR}/${pictureName}")
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+execute_process(COMMAND "${GENERATOR}" "${OUTPUT_DIR}" RESULT_VARIABLE generatorResult)
 if(NOT generatorResult EQUAL 0)
   message(FATAL_ERROR "the generator failed (${generatorResult})")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXPECTED}" "${ACTUAL}" RESULT_VARIABLE differ)
 if(NOT differ EQUAL 0)
   message(FATAL_ERROR "${EXPECTED} differs from the generator's output ${ACTUAL}; "
-                      "regenerate it with: ${GENERATOR} ${EXPECTED}")
+                      "regenerate it with: cmake --build build --target regenerate_pictures")
 endif()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of the shipped plot background picture, assets/plot_background.png.
 //
 // The expected values are the picture's design measurements, written out here on their

@@ -1,50 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of a full redraw of the plot picture against a plain copy of the picture's bytes,
 // measured in one run:
-//   build/plot/plot_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/bench/plot_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 
-#include "calc/calculator.h"
+#include "calc/plot_geometry.h"
 #include "plot/bitmap.h"
 #include "plot/draw_curve.h"
+#include "plot/geometry.h"
+#include "test_support/fake_calculator_port.h"
 
 namespace {
 
-constexpr int kPlotWidth = 2250;  // [pixels]
-constexpr int kPlotHeight = 484;  // [pixels]
-constexpr int kBaseline = 450;    // [row] zero exitance
-
-// Takes the curve table of one calculator cycle.
-class CurvePort : public calc::CalculatorPort {
- public:
-  CurvePort(std::int16_t temperature, bool automatic)
-      : temperature_(temperature), automatic_(automatic) {}
-  calc::CurvePointTable points{};
-
-  std::int16_t spinPosition() override { return temperature_; }
-  bool automaticScalingChosen() override { return automatic_; }
-  std::string decimalSeparator() override { return "."; }
-  void setOverallColor(std::uint32_t) override {}
-  void setDisplayText(calc::DisplayText, const std::string&) override {}
-  void drawCurve(const calc::CurvePointTable& curve) override { points = curve; }
-  void processPendingEvents() override {}
-
- private:
-  std::int16_t temperature_;
-  bool automatic_;
-};
-
-calc::CurvePointTable curveAt(std::int16_t temperature, bool automatic) {
-  CurvePort port(temperature, automatic);
-  calc::CalculatorState state;
-  calc::InitCalculator(state, port);
-  calc::Recalculate(state, port);
-  return port.points;
-}
+using calc::kBaselineRow;
+using calc::kPlotHeight;
+using calc::kPlotWidth;
+using test::curveAt;
 
 // Stands in for the built-in picture: its near-black field, a colour band in the
 // columns of the visible spectrum, the dark baseline and the grey axis strip.
@@ -53,9 +30,9 @@ plot::Bitmap backgroundStandIn() {
   for (int y = 0; y < kPlotHeight; ++y) {
     for (int x = 0; x < kPlotWidth; ++x) {
       plot::Colour colour = plot::rgb(1, 0, 1);
-      if (y > kBaseline) {
-        colour = plot::rgb(138, 138, 138);
-      } else if (y == kBaseline) {
+      if (y > kBaselineRow) {
+        colour = plot::rgb(calc::kAboveCurveColour);
+      } else if (y == kBaselineRow) {
         colour = plot::rgb(41, 39, 43);
       } else if (x >= 144 && x <= 336) {
         colour = plot::rgb(static_cast<std::uint8_t>(x - 80), static_cast<std::uint8_t>(336 - x),
