@@ -57,6 +57,123 @@
     </message>
 </context>
 <context>
+    <name>AxisCaption</name>
+    <message>
+        <source>Spectral Radiance</source>
+        <extracomment>The quantity on the vertical axis: the spectral exitance, in W·m⁻³ (the English words are kept for the English picture). A line break sets the caption on two lines.</extracomment>
+        <translation>Spektrale spezifische
+Ausstrahlung</translation>
+    </message>
+</context>
+<context>
+    <name>InfoSheet</name>
+    <message>
+        <source>share</source>
+        <comment>the visible share in the formula</comment>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Black-body radiation</source>
+        <translation>Schwarzkörperstrahlung</translation>
+    </message>
+    <message>
+        <source>A black body absorbs all radiation that falls on it. Heated, it glows with a spectrum that depends on its temperature alone.</source>
+        <translation>Ein schwarzer Körper absorbiert alle auftreffende Strahlung. Erhitzt leuchtet er mit einem Spektrum, das allein von seiner Temperatur abhängt.</translation>
+    </message>
+    <message>
+        <source>light bulb, 2500 K</source>
+        <translation>Glühlampe, 2500 K</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>maximum near 7000 K</source>
+        <translation>Maximum bei etwa 7000 K</translation>
+    </message>
+    <message>
+        <source>spectral exitance: power radiated per m² of surface and per metre of wavelength, in W·m&lt;sup&gt;−3&lt;/sup&gt;</source>
+        <translation>spektrale spezifische Ausstrahlung: abgestrahlte Leistung je m² Oberfläche und je Meter Wellenlänge, in W·m&lt;sup&gt;−3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>wavelength, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</source>
+        <translation>Wellenlänge, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</translation>
+    </message>
+    <message>
+        <source>absolute temperature, in K</source>
+        <translation>absolute Temperatur, in K</translation>
+    </message>
+    <message>
+        <source>Planck constant, 6.626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</source>
+        <translation>plancksches Wirkungsquantum, 6,626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</translation>
+    </message>
+    <message>
+        <source>speed of light, 2.998·10&lt;sup&gt;8&lt;/sup&gt; m/s</source>
+        <translation>Lichtgeschwindigkeit, 2,998·10&lt;sup&gt;8&lt;/sup&gt; m/s</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant, 1.381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</source>
+        <translation>Boltzmann-Konstante, 1,381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</translation>
+    </message>
+    <message>
+        <source>base of the natural logarithm, 2.718…</source>
+        <translation>eulersche Zahl, 2,718…</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s law: the curve</source>
+        <translation>Plancksches Strahlungsgesetz: die Kurve</translation>
+    </message>
+    <message>
+        <source>At short wavelengths the exponential makes the curve drop steeply to zero; at long wavelengths it falls slowly, roughly as %1/%2&lt;sup&gt;4&lt;/sup&gt;. The vertical axis counts in units of the peak of the 5800 K curve, about 8.4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</source>
+        <translation>Bei kurzen Wellenlängen lässt die Exponentialfunktion die Kurve steil auf null fallen; bei langen fällt sie langsam, etwa wie %1/%2&lt;sup&gt;4&lt;/sup&gt;. Die senkrechte Achse zählt in Einheiten des Maximums der 5800-K-Kurve, etwa 8,4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>Wien&apos;s displacement law: the peak</source>
+        <translation>Wiensches Verschiebungsgesetz: das Maximum</translation>
+    </message>
+    <message>
+        <source>%1 = 2.8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. The hotter the body, the shorter the wavelength of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at 30000 K (ultraviolet).</source>
+        <translation>%1 = 2,8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. Je heißer der Körper, desto kürzer die Wellenlänge des Maximums: 2898 nm bei 1000 K (Infrarot), 500 nm bei 5800 K (die Sonne), 97 nm bei 30000 K (Ultraviolett).</translation>
+    </message>
+    <message>
+        <source>Stefan–Boltzmann law: the total power</source>
+        <translation>Stefan-Boltzmann-Gesetz: die Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>%1 = 5.67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. The area under the curve is the total power per m². It grows as %2&lt;sup&gt;4&lt;/sup&gt;: twice the temperature, sixteen times the power (64.2 MW/m² at 5800 K).</source>
+        <translation>%1 = 5,67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. Die Fläche unter der Kurve ist die Strahlungsleistung je m². Sie wächst mit %2&lt;sup&gt;4&lt;/sup&gt;: doppelte Temperatur, sechzehnfache Leistung (64,2 MW/m² bei 5800 K).</translation>
+    </message>
+    <message>
+        <source>The visible share</source>
+        <translation>Der sichtbare Anteil</translation>
+    </message>
+    <message>
+        <source>The band the eye sees, %1 to %2, spans less than a factor of two in wavelength, but the curve is broad and lopsided: a quarter of its power lies below %3&lt;sub&gt;max&lt;/sub&gt;, three quarters above. So the share peaks, at about 47 %, when %3&lt;sub&gt;max&lt;/sub&gt; nears the blue end of the band (414 nm at 7000 K), not at the Sun&apos;s 5800 K; hotter still, the power moves on into the ultraviolet.</source>
+        <translation>Der Bereich, den das Auge sieht, %1 bis %2, umfasst nicht einmal den Faktor zwei in der Wellenlänge, doch die Kurve ist breit und schief: ein Viertel ihrer Leistung liegt unterhalb von %3&lt;sub&gt;max&lt;/sub&gt;, drei Viertel darüber. Daher ist der Anteil mit etwa 47 % am größten, wenn %3&lt;sub&gt;max&lt;/sub&gt; das blaue Ende des Bereichs erreicht (414 nm bei 7000 K), nicht bei den 5800 K der Sonne; noch heißer wandert die Leistung ins Ultraviolett.</translation>
+    </message>
+    <message>
+        <source>The colour circle</source>
+        <translation>Die Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, pale blue at 30000 K. The colour is an estimate from formulas fitted to the temperature, not a colorimetric calculation. A screen shows only the colours inside its gamut, and the circle leaves out the brightness: a body at 1000 K glows far more dimly than shown, one at 30000 K far more glaringly.</source>
+        <translation>So sieht der glühende Körper aus: tief orangerot bei 1000 K, weiß bei etwa 6500 K, blassblau bei 30000 K. Die Farbe ist eine Schätzung aus an die Temperatur angepassten Formeln, keine farbmetrische Rechnung. Ein Bildschirm zeigt nur die Farben seines Farbraums, und der Kreis lässt die Helligkeit weg: ein Körper bei 1000 K glüht viel schwächer als gezeigt, einer bei 30000 K viel greller.</translation>
+    </message>
+    <message>
+        <source>Automatic or fixed scaling</source>
+        <translation>Automatische oder feste Skalierung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic on&lt;/b&gt;: every curve&apos;s peak reaches the same height; compare the shapes and the peak positions at a glance.</source>
+        <translation>&lt;b&gt;Automatisch an&lt;/b&gt;: Das Maximum jeder Kurve erreicht dieselbe Höhe; Formen und Lage der Maxima lassen sich auf einen Blick vergleichen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
+        <translation>&lt;b&gt;Automatisch aus&lt;/b&gt;: Alle Kurven haben den Maßstab der 5800-K-Kurve; so sieht man, wie stark die Ausstrahlung mit der Temperatur wächst: das Maximum mit %1&lt;sup&gt;5&lt;/sup&gt;, die Fläche mit %1&lt;sup&gt;4&lt;/sup&gt;. Bei 3040 K bleibt die Kurve flach; heißere Kurven steigen bald über den oberen Bildrand hinaus.</translation>
+    </message>
+</context>
+<context>
     <name>Metadata</name>
     <message>
         <source>Vareldo Curve</source>
@@ -105,6 +222,14 @@
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>Schwarzer Körper;Schwarzkörper;Hohlraumstrahlung;Wärmestrahlung;Strahlung;Spektrum;Wellenlänge;Temperatur;Planck;Wien;Stefan-Boltzmann;Farbe;Infrarot;Stern</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Wavelength</source>
+        <extracomment>The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to its box, but a shorter wording reads better.</extracomment>
+        <translation>Wellenlänge</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,122 @@
     </message>
 </context>
 <context>
+    <name>AxisCaption</name>
+    <message>
+        <source>Spectral Radiance</source>
+        <extracomment>The quantity on the vertical axis: the spectral exitance, in W·m⁻³ (the English words are kept for the English picture). A line break sets the caption on two lines.</extracomment>
+        <translation>Exitancia espectral</translation>
+    </message>
+</context>
+<context>
+    <name>InfoSheet</name>
+    <message>
+        <source>share</source>
+        <comment>the visible share in the formula</comment>
+        <translation>fracción</translation>
+    </message>
+    <message>
+        <source>Black-body radiation</source>
+        <translation>Radiación del cuerpo negro</translation>
+    </message>
+    <message>
+        <source>A black body absorbs all radiation that falls on it. Heated, it glows with a spectrum that depends on its temperature alone.</source>
+        <translation>Un cuerpo negro absorbe toda la radiación que le llega. Al calentarse brilla con un espectro que solo depende de su temperatura.</translation>
+    </message>
+    <message>
+        <source>light bulb, 2500 K</source>
+        <translation>bombilla, 2500 K</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>maximum near 7000 K</source>
+        <translation>máximo cerca de 7000 K</translation>
+    </message>
+    <message>
+        <source>spectral exitance: power radiated per m² of surface and per metre of wavelength, in W·m&lt;sup&gt;−3&lt;/sup&gt;</source>
+        <translation>exitancia espectral: potencia radiada por m² de superficie y por metro de longitud de onda, en W·m&lt;sup&gt;−3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>wavelength, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</source>
+        <translation>longitud de onda, en m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</translation>
+    </message>
+    <message>
+        <source>absolute temperature, in K</source>
+        <translation>temperatura absoluta, en K</translation>
+    </message>
+    <message>
+        <source>Planck constant, 6.626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</source>
+        <translation>constante de Planck, 6,626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</translation>
+    </message>
+    <message>
+        <source>speed of light, 2.998·10&lt;sup&gt;8&lt;/sup&gt; m/s</source>
+        <translation>velocidad de la luz, 2,998·10&lt;sup&gt;8&lt;/sup&gt; m/s</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant, 1.381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</source>
+        <translation>constante de Boltzmann, 1,381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</translation>
+    </message>
+    <message>
+        <source>base of the natural logarithm, 2.718…</source>
+        <translation>base del logaritmo natural, 2,718…</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s law: the curve</source>
+        <translation>Ley de Planck: la curva</translation>
+    </message>
+    <message>
+        <source>At short wavelengths the exponential makes the curve drop steeply to zero; at long wavelengths it falls slowly, roughly as %1/%2&lt;sup&gt;4&lt;/sup&gt;. The vertical axis counts in units of the peak of the 5800 K curve, about 8.4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</source>
+        <translation>En longitudes de onda cortas, la exponencial hace caer la curva bruscamente a cero; en las largas, desciende despacio, más o menos como %1/%2&lt;sup&gt;4&lt;/sup&gt;. El eje vertical cuenta en unidades del máximo de la curva de 5800 K, unos 8,4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>Wien&apos;s displacement law: the peak</source>
+        <translation>Ley de desplazamiento de Wien: el máximo</translation>
+    </message>
+    <message>
+        <source>%1 = 2.8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. The hotter the body, the shorter the wavelength of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at 30000 K (ultraviolet).</source>
+        <translation>%1 = 2,8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. Cuanto más caliente está el cuerpo, más corta es la longitud de onda del máximo: 2898 nm a 1000 K (infrarrojo), 500 nm a 5800 K (el Sol), 97 nm a 30000 K (ultravioleta).</translation>
+    </message>
+    <message>
+        <source>Stefan–Boltzmann law: the total power</source>
+        <translation>Ley de Stefan-Boltzmann: la potencia total</translation>
+    </message>
+    <message>
+        <source>%1 = 5.67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. The area under the curve is the total power per m². It grows as %2&lt;sup&gt;4&lt;/sup&gt;: twice the temperature, sixteen times the power (64.2 MW/m² at 5800 K).</source>
+        <translation>%1 = 5,67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. El área bajo la curva es la potencia total por m². Crece como %2&lt;sup&gt;4&lt;/sup&gt;: el doble de temperatura, dieciséis veces la potencia (64,2 MW/m² a 5800 K).</translation>
+    </message>
+    <message>
+        <source>The visible share</source>
+        <translation>La fracción visible</translation>
+    </message>
+    <message>
+        <source>The band the eye sees, %1 to %2, spans less than a factor of two in wavelength, but the curve is broad and lopsided: a quarter of its power lies below %3&lt;sub&gt;max&lt;/sub&gt;, three quarters above. So the share peaks, at about 47 %, when %3&lt;sub&gt;max&lt;/sub&gt; nears the blue end of the band (414 nm at 7000 K), not at the Sun&apos;s 5800 K; hotter still, the power moves on into the ultraviolet.</source>
+        <translation>La banda que ve el ojo, de %1 a %2, abarca menos de un factor dos en longitud de onda, pero la curva es ancha y asimétrica: una cuarta parte de su potencia queda por debajo de %3&lt;sub&gt;max&lt;/sub&gt;, tres cuartas partes por encima. Por eso la fracción es máxima, cerca del 47 %, cuando %3&lt;sub&gt;max&lt;/sub&gt; se acerca al extremo azul de la banda (414 nm a 7000 K), no a los 5800 K del Sol; aún más caliente, la potencia pasa al ultravioleta.</translation>
+    </message>
+    <message>
+        <source>The colour circle</source>
+        <translation>El color global</translation>
+    </message>
+    <message>
+        <source>How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, pale blue at 30000 K. The colour is an estimate from formulas fitted to the temperature, not a colorimetric calculation. A screen shows only the colours inside its gamut, and the circle leaves out the brightness: a body at 1000 K glows far more dimly than shown, one at 30000 K far more glaringly.</source>
+        <translation>Así se ve el cuerpo incandescente: rojo anaranjado intenso a 1000 K, blanco hacia 6500 K, azul pálido a 30000 K. El color es una estimación con fórmulas ajustadas a la temperatura, no un cálculo colorimétrico. Una pantalla solo muestra los colores de su gama, y el círculo omite el brillo: un cuerpo a 1000 K brilla mucho más débilmente de lo que se ve, uno a 30000 K de forma mucho más deslumbrante.</translation>
+    </message>
+    <message>
+        <source>Automatic or fixed scaling</source>
+        <translation>Escala automática o fija</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic on&lt;/b&gt;: every curve&apos;s peak reaches the same height; compare the shapes and the peak positions at a glance.</source>
+        <translation>&lt;b&gt;Automática sí&lt;/b&gt;: el máximo de cada curva alcanza la misma altura; se comparan de un vistazo las formas y las posiciones de los máximos.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
+        <translation>&lt;b&gt;Automática no&lt;/b&gt;: todas las curvas usan la escala de la curva de 5800 K, así se ve cuánto crece la exitancia con la temperatura: el máximo como %1&lt;sup&gt;5&lt;/sup&gt;, el área como %1&lt;sup&gt;4&lt;/sup&gt;. A 3040 K la curva queda baja; las curvas más calientes pronto sobrepasan el borde superior de la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>Metadata</name>
     <message>
         <source>Vareldo Curve</source>
@@ -105,6 +221,14 @@
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>cuerpo negro;radiación;radiación térmica;espectro;longitud de onda;temperatura;Planck;Wien;Stefan-Boltzmann;color;infrarrojo;estrella</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Wavelength</source>
+        <extracomment>The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to its box, but a shorter wording reads better.</extracomment>
+        <translation>Longitud de onda</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,122 @@
     </message>
 </context>
 <context>
+    <name>AxisCaption</name>
+    <message>
+        <source>Spectral Radiance</source>
+        <extracomment>The quantity on the vertical axis: the spectral exitance, in W·m⁻³ (the English words are kept for the English picture). A line break sets the caption on two lines.</extracomment>
+        <translation>Exitance spectrale</translation>
+    </message>
+</context>
+<context>
+    <name>InfoSheet</name>
+    <message>
+        <source>share</source>
+        <comment>the visible share in the formula</comment>
+        <translation>part</translation>
+    </message>
+    <message>
+        <source>Black-body radiation</source>
+        <translation>Rayonnement du corps noir</translation>
+    </message>
+    <message>
+        <source>A black body absorbs all radiation that falls on it. Heated, it glows with a spectrum that depends on its temperature alone.</source>
+        <translation>Un corps noir absorbe tout le rayonnement qu&apos;il reçoit. Chauffé, il brille avec un spectre qui ne dépend que de sa température.</translation>
+    </message>
+    <message>
+        <source>light bulb, 2500 K</source>
+        <translation>ampoule, 2500 K</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>maximum near 7000 K</source>
+        <translation>maximum vers 7000 K</translation>
+    </message>
+    <message>
+        <source>spectral exitance: power radiated per m² of surface and per metre of wavelength, in W·m&lt;sup&gt;−3&lt;/sup&gt;</source>
+        <translation>exitance spectrale&#xa0;: puissance rayonnée par m² de surface et par mètre de longueur d&apos;onde, en W·m&lt;sup&gt;−3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>wavelength, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</source>
+        <translation>longueur d&apos;onde, en m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</translation>
+    </message>
+    <message>
+        <source>absolute temperature, in K</source>
+        <translation>température absolue, en K</translation>
+    </message>
+    <message>
+        <source>Planck constant, 6.626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</source>
+        <translation>constante de Planck, 6,626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</translation>
+    </message>
+    <message>
+        <source>speed of light, 2.998·10&lt;sup&gt;8&lt;/sup&gt; m/s</source>
+        <translation>vitesse de la lumière, 2,998·10&lt;sup&gt;8&lt;/sup&gt; m/s</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant, 1.381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</source>
+        <translation>constante de Boltzmann, 1,381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</translation>
+    </message>
+    <message>
+        <source>base of the natural logarithm, 2.718…</source>
+        <translation>base du logarithme népérien, 2,718…</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s law: the curve</source>
+        <translation>Loi de Planck&#xa0;: la courbe</translation>
+    </message>
+    <message>
+        <source>At short wavelengths the exponential makes the curve drop steeply to zero; at long wavelengths it falls slowly, roughly as %1/%2&lt;sup&gt;4&lt;/sup&gt;. The vertical axis counts in units of the peak of the 5800 K curve, about 8.4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</source>
+        <translation>Aux courtes longueurs d&apos;onde, l&apos;exponentielle fait chuter la courbe brutalement vers zéro&#xa0;; aux grandes, elle décroît lentement, à peu près comme %1/%2&lt;sup&gt;4&lt;/sup&gt;. L&apos;axe vertical compte en unités du maximum de la courbe à 5800 K, environ 8,4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>Wien&apos;s displacement law: the peak</source>
+        <translation>Loi du déplacement de Wien&#xa0;: le maximum</translation>
+    </message>
+    <message>
+        <source>%1 = 2.8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. The hotter the body, the shorter the wavelength of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at 30000 K (ultraviolet).</source>
+        <translation>%1 = 2,8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. Plus le corps est chaud, plus la longueur d&apos;onde du maximum est courte&#xa0;: 2898 nm à 1000 K (infrarouge), 500 nm à 5800 K (le Soleil), 97 nm à 30000 K (ultraviolet).</translation>
+    </message>
+    <message>
+        <source>Stefan–Boltzmann law: the total power</source>
+        <translation>Loi de Stefan-Boltzmann&#xa0;: la puissance totale</translation>
+    </message>
+    <message>
+        <source>%1 = 5.67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. The area under the curve is the total power per m². It grows as %2&lt;sup&gt;4&lt;/sup&gt;: twice the temperature, sixteen times the power (64.2 MW/m² at 5800 K).</source>
+        <translation>%1 = 5,67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. L&apos;aire sous la courbe est la puissance totale par m². Elle croît comme %2&lt;sup&gt;4&lt;/sup&gt;&#xa0;: température doublée, puissance seize fois plus grande (64,2 MW/m² à 5800 K).</translation>
+    </message>
+    <message>
+        <source>The visible share</source>
+        <translation>La part visible</translation>
+    </message>
+    <message>
+        <source>The band the eye sees, %1 to %2, spans less than a factor of two in wavelength, but the curve is broad and lopsided: a quarter of its power lies below %3&lt;sub&gt;max&lt;/sub&gt;, three quarters above. So the share peaks, at about 47 %, when %3&lt;sub&gt;max&lt;/sub&gt; nears the blue end of the band (414 nm at 7000 K), not at the Sun&apos;s 5800 K; hotter still, the power moves on into the ultraviolet.</source>
+        <translation>Le domaine que voit l&apos;œil, de %1 à %2, couvre moins d&apos;un facteur deux en longueur d&apos;onde, mais la courbe est large et asymétrique&#xa0;: un quart de sa puissance se trouve sous %3&lt;sub&gt;max&lt;/sub&gt;, trois quarts au-dessus. La part visible culmine donc, vers 47 %, quand %3&lt;sub&gt;max&lt;/sub&gt; approche l&apos;extrémité bleue du domaine (414 nm à 7000 K), et non aux 5800 K du Soleil&#xa0;; plus chaud encore, la puissance passe dans l&apos;ultraviolet.</translation>
+    </message>
+    <message>
+        <source>The colour circle</source>
+        <translation>La couleur globale</translation>
+    </message>
+    <message>
+        <source>How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, pale blue at 30000 K. The colour is an estimate from formulas fitted to the temperature, not a colorimetric calculation. A screen shows only the colours inside its gamut, and the circle leaves out the brightness: a body at 1000 K glows far more dimly than shown, one at 30000 K far more glaringly.</source>
+        <translation>L&apos;aspect du corps incandescent&#xa0;: rouge orangé sombre à 1000 K, blanc vers 6500 K, bleu pâle à 30000 K. La couleur est estimée par des formules ajustées à la température, pas par un calcul colorimétrique. Un écran ne montre que les couleurs de son gamut, et le disque ignore la luminosité&#xa0;: un corps à 1000 K brille bien plus faiblement qu&apos;affiché, un corps à 30000 K de façon bien plus éblouissante.</translation>
+    </message>
+    <message>
+        <source>Automatic or fixed scaling</source>
+        <translation>Échelle automatique ou fixe</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic on&lt;/b&gt;: every curve&apos;s peak reaches the same height; compare the shapes and the peak positions at a glance.</source>
+        <translation>&lt;b&gt;Automatique oui&lt;/b&gt;&#xa0;: le maximum de chaque courbe atteint la même hauteur&#xa0;; on compare d&apos;un coup d&apos;œil les formes et les positions des maxima.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
+        <translation>&lt;b&gt;Automatique non&lt;/b&gt;&#xa0;: toutes les courbes ont l&apos;échelle de la courbe à 5800 K&#xa0;; on voit combien l&apos;exitance croît avec la température&#xa0;: le maximum comme %1&lt;sup&gt;5&lt;/sup&gt;, l&apos;aire comme %1&lt;sup&gt;4&lt;/sup&gt;. À 3040 K, la courbe reste basse&#xa0;; les courbes plus chaudes dépassent vite le haut de l&apos;image.</translation>
+    </message>
+</context>
+<context>
     <name>Metadata</name>
     <message>
         <source>Vareldo Curve</source>
@@ -105,6 +221,14 @@
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>corps noir;rayonnement;rayonnement thermique;spectre;longueur d&apos;onde;température;Planck;Wien;Stefan-Boltzmann;couleur;infrarouge;étoile</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Wavelength</source>
+        <extracomment>The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to its box, but a shorter wording reads better.</extracomment>
+        <translation>Longueur d&apos;onde</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,122 @@
     </message>
 </context>
 <context>
+    <name>AxisCaption</name>
+    <message>
+        <source>Spectral Radiance</source>
+        <extracomment>The quantity on the vertical axis: the spectral exitance, in W·m⁻³ (the English words are kept for the English picture). A line break sets the caption on two lines.</extracomment>
+        <translation>Exitância espectral</translation>
+    </message>
+</context>
+<context>
+    <name>InfoSheet</name>
+    <message>
+        <source>share</source>
+        <comment>the visible share in the formula</comment>
+        <translation>fração</translation>
+    </message>
+    <message>
+        <source>Black-body radiation</source>
+        <translation>Radiação de corpo negro</translation>
+    </message>
+    <message>
+        <source>A black body absorbs all radiation that falls on it. Heated, it glows with a spectrum that depends on its temperature alone.</source>
+        <translation>Um corpo negro absorve toda a radiação que incide sobre ele. Aquecido, ele brilha com um espectro que depende apenas da sua temperatura.</translation>
+    </message>
+    <message>
+        <source>light bulb, 2500 K</source>
+        <translation>lâmpada, 2500 K</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>maximum near 7000 K</source>
+        <translation>máximo perto de 7000 K</translation>
+    </message>
+    <message>
+        <source>spectral exitance: power radiated per m² of surface and per metre of wavelength, in W·m&lt;sup&gt;−3&lt;/sup&gt;</source>
+        <translation>exitância espectral: potência irradiada por m² de superfície e por metro de comprimento de onda, em W·m&lt;sup&gt;−3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>wavelength, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</source>
+        <translation>comprimento de onda, em m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</translation>
+    </message>
+    <message>
+        <source>absolute temperature, in K</source>
+        <translation>temperatura absoluta, em K</translation>
+    </message>
+    <message>
+        <source>Planck constant, 6.626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</source>
+        <translation>constante de Planck, 6,626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</translation>
+    </message>
+    <message>
+        <source>speed of light, 2.998·10&lt;sup&gt;8&lt;/sup&gt; m/s</source>
+        <translation>velocidade da luz, 2,998·10&lt;sup&gt;8&lt;/sup&gt; m/s</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant, 1.381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</source>
+        <translation>constante de Boltzmann, 1,381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</translation>
+    </message>
+    <message>
+        <source>base of the natural logarithm, 2.718…</source>
+        <translation>base do logaritmo natural, 2,718…</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s law: the curve</source>
+        <translation>Lei de Planck: a curva</translation>
+    </message>
+    <message>
+        <source>At short wavelengths the exponential makes the curve drop steeply to zero; at long wavelengths it falls slowly, roughly as %1/%2&lt;sup&gt;4&lt;/sup&gt;. The vertical axis counts in units of the peak of the 5800 K curve, about 8.4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</source>
+        <translation>Em comprimentos de onda curtos, a exponencial faz a curva cair bruscamente a zero; nos longos, ela cai devagar, aproximadamente como %1/%2&lt;sup&gt;4&lt;/sup&gt;. O eixo vertical conta em unidades do máximo da curva de 5800 K, cerca de 8,4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>Wien&apos;s displacement law: the peak</source>
+        <translation>Lei do deslocamento de Wien: o máximo</translation>
+    </message>
+    <message>
+        <source>%1 = 2.8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. The hotter the body, the shorter the wavelength of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at 30000 K (ultraviolet).</source>
+        <translation>%1 = 2,8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. Quanto mais quente o corpo, mais curto o comprimento de onda do máximo: 2898 nm a 1000 K (infravermelho), 500 nm a 5800 K (o Sol), 97 nm a 30000 K (ultravioleta).</translation>
+    </message>
+    <message>
+        <source>Stefan–Boltzmann law: the total power</source>
+        <translation>Lei de Stefan-Boltzmann: a potência total</translation>
+    </message>
+    <message>
+        <source>%1 = 5.67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. The area under the curve is the total power per m². It grows as %2&lt;sup&gt;4&lt;/sup&gt;: twice the temperature, sixteen times the power (64.2 MW/m² at 5800 K).</source>
+        <translation>%1 = 5,67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. A área sob a curva é a potência total por m². Ela cresce com %2&lt;sup&gt;4&lt;/sup&gt;: o dobro da temperatura, dezesseis vezes a potência (64,2 MW/m² a 5800 K).</translation>
+    </message>
+    <message>
+        <source>The visible share</source>
+        <translation>A fração visível</translation>
+    </message>
+    <message>
+        <source>The band the eye sees, %1 to %2, spans less than a factor of two in wavelength, but the curve is broad and lopsided: a quarter of its power lies below %3&lt;sub&gt;max&lt;/sub&gt;, three quarters above. So the share peaks, at about 47 %, when %3&lt;sub&gt;max&lt;/sub&gt; nears the blue end of the band (414 nm at 7000 K), not at the Sun&apos;s 5800 K; hotter still, the power moves on into the ultraviolet.</source>
+        <translation>A faixa que o olho vê, de %1 a %2, abrange menos de um fator dois em comprimento de onda, mas a curva é larga e assimétrica: um quarto de sua potência fica abaixo de %3&lt;sub&gt;max&lt;/sub&gt;, três quartos acima. Por isso a fração é máxima, cerca de 47 %, quando %3&lt;sub&gt;max&lt;/sub&gt; se aproxima do extremo azul da faixa (414 nm a 7000 K), e não nos 5800 K do Sol; ainda mais quente, a potência passa para o ultravioleta.</translation>
+    </message>
+    <message>
+        <source>The colour circle</source>
+        <translation>A cor global</translation>
+    </message>
+    <message>
+        <source>How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, pale blue at 30000 K. The colour is an estimate from formulas fitted to the temperature, not a colorimetric calculation. A screen shows only the colours inside its gamut, and the circle leaves out the brightness: a body at 1000 K glows far more dimly than shown, one at 30000 K far more glaringly.</source>
+        <translation>Como o corpo incandescente aparece: vermelho-alaranjado escuro a 1000 K, branco perto de 6500 K, azul-claro a 30000 K. A cor é uma estimativa por fórmulas ajustadas à temperatura, não um cálculo colorimétrico. Uma tela só mostra as cores dentro de sua gama, e o círculo omite o brilho: um corpo a 1000 K brilha muito mais fraco do que o mostrado, um a 30000 K de modo muito mais ofuscante.</translation>
+    </message>
+    <message>
+        <source>Automatic or fixed scaling</source>
+        <translation>Escala automática ou fixa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic on&lt;/b&gt;: every curve&apos;s peak reaches the same height; compare the shapes and the peak positions at a glance.</source>
+        <translation>&lt;b&gt;Automática sim&lt;/b&gt;: o máximo de cada curva atinge a mesma altura; compare de relance as formas e as posições dos máximos.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
+        <translation>&lt;b&gt;Automática não&lt;/b&gt;: todas as curvas usam a escala da curva de 5800 K, e assim se vê quanto a exitância cresce com a temperatura: o máximo como %1&lt;sup&gt;5&lt;/sup&gt;, a área como %1&lt;sup&gt;4&lt;/sup&gt;. A 3040 K a curva fica baixa; curvas mais quentes logo ultrapassam o topo da imagem.</translation>
+    </message>
+</context>
+<context>
     <name>Metadata</name>
     <message>
         <source>Vareldo Curve</source>
@@ -105,6 +221,14 @@
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>corpo negro;radiação;radiação térmica;espectro;comprimento de onda;temperatura;Planck;Wien;Stefan-Boltzmann;cor;infravermelho;estrela</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Wavelength</source>
+        <extracomment>The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to its box, but a shorter wording reads better.</extracomment>
+        <translation>Compr. de onda</translation>
     </message>
 </context>
 <context>

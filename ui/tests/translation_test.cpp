@@ -339,6 +339,39 @@ class TranslationTest : public QObject {
     QCOMPARE(Application::messageFor(error), expected);
   }
 
+  void picturesWithWordsAreTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    for (const QString& language : builtLanguages()) {
+      for (const QString& picture :
+           QString::fromLatin1(VARELDO_PICTURES_WITH_WORDS).split(QLatin1Char(','))) {
+        QTest::addRow("%s %s", qPrintable(language), qPrintable(picture))
+            << language << picture + QStringLiteral(".png");
+      }
+    }
+  }
+
+  void picturesWithWordsAreTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    ui::installTranslation(language);
+    TForm1 form;
+    const QString path = QStringLiteral(":/assets/%1/%2").arg(language, picture);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QImage expected = builtInPicture(path);
+    QVERIFY(expected != builtInPicture(QStringLiteral(":/assets/") + picture));
+    if (picture == QLatin1String("axis_caption.png")) {
+      QCOMPARE(shownPicture(form.Image2), expected);
+    } else if (picture == QLatin1String("info_sheet.png")) {
+      QCOMPARE(shownPicture(form.Image4), expected);
+    } else {
+      // The curve is drawn on the plot picture; the untouched copy is compared through a
+      // fresh window's first picture below the curve's reach: the axis strip.
+      const QRect strip(0, 451, expected.width(), expected.height() - 451);
+      QCOMPARE(shownPicture(form.Image1).copy(strip), expected.copy(strip));
+    }
+  }
+
  private:
   static void languageRows() {
     QTest::addColumn<QString>("language");
