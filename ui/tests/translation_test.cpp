@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -234,6 +235,19 @@ class TranslationTest : public QObject {
     QCOMPARE(form.Label6->text(), QStringLiteral("temperature"));
     QCOMPARE(shownPicture(form.Image2),
              builtInPicture(QStringLiteral(":/assets/axis_caption.png")));
+  }
+
+  // Qt's own words, such as the edit fields' context menu, come in the same language where the
+  // system has Qt's translations.
+  void qtsOwnWordsFollowTheLanguage() {
+    if (!QFile::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                           .filePath(QStringLiteral("qtbase_de.qm")))) {
+      QSKIP("Qt's own translations are not installed (Debian: qt6-translations-l10n)");
+    }
+    ui::installTranslation(QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopieren"));
+    ui::installTranslation(QString());
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
   }
 
   void everyMessageIsTranslated_data() { languageRows(); }
