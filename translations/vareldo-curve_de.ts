@@ -400,22 +400,6 @@ Ausstrahlung</translation>
         <translation>Anteil der gesamten Strahlungsleistung zwischen 380 nm und 750 nm, in Prozent</translation>
     </message>
     <message>
-        <source>Top value of the vertical axis</source>
-        <translation>Oberer Wert der senkrechten Achse</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
-        <translation>Spektrale spezifische Ausstrahlung an der oberen Marke, in Einheiten des Maximums bei 5800 K</translation>
-    </message>
-    <message>
-        <source>Middle value of the vertical axis</source>
-        <translation>Mittlerer Wert der senkrechten Achse</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
-        <translation>Spektrale spezifische Ausstrahlung an der mittleren Marke, in Einheiten des Maximums bei 5800 K</translation>
-    </message>
-    <message>
         <source>Overall colour</source>
         <translation>Gesamtfarbe</translation>
     </message>
@@ -446,6 +430,128 @@ Ausstrahlung</translation>
     <message>
         <source>Red %1, green %2, blue %3 (%4)</source>
         <translation>Rot %1, Grün %2, Blau %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Raises or lowers the temperature of the black body by the step size.
+With the temperature field focused: Up/Down keys or the mouse wheel.</source>
+        <translation>Erhöht oder senkt die Temperatur des schwarzen Körpers um die Schrittweite.
+Im Temperaturfeld: Pfeiltasten nach oben/unten oder das Mausrad.</translation>
+    </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
+        <translation>Temperatur des schwarzen Körpers in Kelvin (K), 1000 K bis 30000 K.
+Pfeil hoch/runter ändern sie um die Schrittweite, Bild auf/Bild ab um 1000 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 10 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 100 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 100 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 1000 K.</translation>
+    </message>
+    <message>
+        <source>Automatic scaling: every curve is stretched so that its maximum reaches the
+top of the axis, which makes the shapes of the curves easy to compare.</source>
+        <translation>Automatische Skalierung: Jede Kurve wird so gestreckt, dass ihr Maximum das
+obere Ende der Achse erreicht; so lassen sich die Formen leicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>Fixed scaling: all curves share the scale of the 5800 K curve, so their
+heights compare directly; hotter curves rise far out of the picture.</source>
+        <translation>Feste Skalierung: Alle Kurven haben den Maßstab der 5800-K-Kurve, ihre Höhen
+sind direkt vergleichbar; heißere Kurven steigen weit über das Bild hinaus.</translation>
+    </message>
+    <message>
+        <source>5800 K: the surface of the Sun, which shines brightest in green-blue light.</source>
+        <translation>5800 K: die Oberfläche der Sonne, die im grünblauen Licht am hellsten strahlt.</translation>
+    </message>
+    <message>
+        <source>3040 K: the surface of Proxima Centauri, a cool red dwarf and the star
+nearest to the Sun.</source>
+        <translation>3040 K: die Oberfläche von Proxima Centauri, einem kühlen roten Zwerg und
+dem der Sonne nächsten Stern.</translation>
+    </message>
+    <message>
+        <source>13000 K: the surface of Regulus, a hot blue-white star.</source>
+        <translation>13000 K: die Oberfläche von Regulus, einem heißen blauweißen Stern.</translation>
+    </message>
+    <message>
+        <source>2500 K: the glowing filament of an incandescent light bulb.</source>
+        <translation>2500 K: der glühende Draht einer Glühlampe.</translation>
+    </message>
+    <message>
+        <source>Wavelength at which the body radiates most, in nanometres (nm).
+Wien&apos;s displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.</source>
+        <translation>Wellenlänge, bei der der Körper am stärksten strahlt, in Nanometern (nm).
+Wiensches Verschiebungsgesetz: Wellenlänge des Maximums = 2,8978 mm·K ÷ Temperatur.</translation>
+    </message>
+    <message>
+        <source>Power radiated by each square metre of the surface, over all wavelengths,
+in megawatts per square metre (MW/m²).
+Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.</source>
+        <translation>Leistung, die jeder Quadratmeter der Oberfläche über alle Wellenlängen abstrahlt,
+in Megawatt pro Quadratmeter (MW/m²).
+Stefan-Boltzmann-Gesetz: Leistung = 5,67 × 10⁻⁸ W/(m²·K⁴) × Temperatur⁴.</translation>
+    </message>
+    <message>
+        <source>Share of the total radiated power that falls into the visible band,
+from 380 nm (violet) to 750 nm (red), in percent (%).</source>
+        <translation>Anteil der gesamten Strahlungsleistung im sichtbaren Bereich,
+von 380 nm (violett) bis 750 nm (rot), in Prozent (%).</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis: spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Oberer Wert der senkrechten Achse: spektrale spezifische Ausstrahlung an der oberen Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Spektrale spezifische Ausstrahlung an der oberen Marke, als Vielfaches
+des höchsten Werts der 5800-K-Kurve.</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis: spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Mittlerer Wert der senkrechten Achse: spektrale spezifische Ausstrahlung an der mittleren Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Spektrale spezifische Ausstrahlung an der mittleren Marke, als Vielfaches
+des höchsten Werts der 5800-K-Kurve.</translation>
+    </message>
+    <message>
+        <source>The colour in which the body glows, estimated from its temperature by a fit.
+It is an estimate: the colour seen also depends on the eye, the brightness
+and the screen, and very cool bodies glow too faintly to be seen at all.</source>
+        <translation>Die Farbe, in der der Körper glüht, geschätzt aus seiner Temperatur.
+Es ist eine Schätzung: Die gesehene Farbe hängt auch vom Auge, von der Helligkeit
+und vom Bildschirm ab, und sehr kühle Körper glühen zu schwach, um sichtbar zu sein.</translation>
+    </message>
+    <message>
+        <source>Spectral exitance: the power radiated per square metre and per metre of
+wavelength, from 10 nm to 5000 nm (Planck&apos;s law). The coloured band is the
+visible spectrum. The scroll bar or the mouse wheel moves along it.</source>
+        <translation>Spektrale spezifische Ausstrahlung: die je Quadratmeter und je Meter Wellenlänge
+abgestrahlte Leistung, von 10 nm bis 5000 nm (Plancksches Strahlungsgesetz). Das farbige Band
+ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve.</source>
+        <translation>Zeigt eine Seite zur Physik hinter der Kurve.</translation>
+    </message>
+    <message>
+        <source>Hides the information page again (Escape does the same).</source>
+        <translation>Blendet die Informationsseite wieder aus (ebenso die Escape-Taste).</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
     </message>
 </context>
 </TS>

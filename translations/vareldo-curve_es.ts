@@ -399,22 +399,6 @@
         <translation>Fracción de la potencia total radiada entre 380 nm y 750 nm, en porcentaje</translation>
     </message>
     <message>
-        <source>Top value of the vertical axis</source>
-        <translation>Valor superior del eje vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
-        <translation>Exitancia espectral en la marca superior, en unidades del máximo a 5800 K</translation>
-    </message>
-    <message>
-        <source>Middle value of the vertical axis</source>
-        <translation>Valor central del eje vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
-        <translation>Exitancia espectral en la marca central, en unidades del máximo a 5800 K</translation>
-    </message>
-    <message>
         <source>Overall colour</source>
         <translation>Color global</translation>
     </message>
@@ -445,6 +429,128 @@
     <message>
         <source>Red %1, green %2, blue %3 (%4)</source>
         <translation>Rojo %1, verde %2, azul %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Raises or lowers the temperature of the black body by the step size.
+With the temperature field focused: Up/Down keys or the mouse wheel.</source>
+        <translation>Sube o baja la temperatura del cuerpo negro según el paso.
+Con el campo de temperatura activo: teclas arriba/abajo o la rueda del ratón.</translation>
+    </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
+        <translation>Temperatura del cuerpo negro en kelvin (K), de 1000 K a 30000 K.
+Arriba/Abajo la cambian según el paso, Re Pág/Av Pág en 1000 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
+        <translation>Cada paso de las flechas o de las teclas arriba/abajo cambia la temperatura en 10 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 100 K.</source>
+        <translation>Cada paso de las flechas o de las teclas arriba/abajo cambia la temperatura en 100 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.</source>
+        <translation>Cada paso de las flechas o de las teclas arriba/abajo cambia la temperatura en 1000 K.</translation>
+    </message>
+    <message>
+        <source>Automatic scaling: every curve is stretched so that its maximum reaches the
+top of the axis, which makes the shapes of the curves easy to compare.</source>
+        <translation>Escala automática: cada curva se estira para que su máximo llegue a lo alto
+del eje, lo que facilita comparar las formas de las curvas.</translation>
+    </message>
+    <message>
+        <source>Fixed scaling: all curves share the scale of the 5800 K curve, so their
+heights compare directly; hotter curves rise far out of the picture.</source>
+        <translation>Escala fija: todas las curvas usan la escala de la curva de 5800 K, así sus
+alturas se comparan directamente; las curvas más calientes salen muy por encima de la imagen.</translation>
+    </message>
+    <message>
+        <source>5800 K: the surface of the Sun, which shines brightest in green-blue light.</source>
+        <translation>5800 K: la superficie del Sol, que brilla más en la luz verde azulada.</translation>
+    </message>
+    <message>
+        <source>3040 K: the surface of Proxima Centauri, a cool red dwarf and the star
+nearest to the Sun.</source>
+        <translation>3040 K: la superficie de Próxima Centauri, una enana roja fría y la estrella
+más cercana al Sol.</translation>
+    </message>
+    <message>
+        <source>13000 K: the surface of Regulus, a hot blue-white star.</source>
+        <translation>13000 K: la superficie de Régulo, una estrella caliente blanco-azulada.</translation>
+    </message>
+    <message>
+        <source>2500 K: the glowing filament of an incandescent light bulb.</source>
+        <translation>2500 K: el filamento incandescente de una bombilla.</translation>
+    </message>
+    <message>
+        <source>Wavelength at which the body radiates most, in nanometres (nm).
+Wien&apos;s displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.</source>
+        <translation>Longitud de onda a la que el cuerpo radia más, en nanómetros (nm).
+Ley de desplazamiento de Wien: longitud de onda del máximo = 2,8978 mm·K ÷ temperatura.</translation>
+    </message>
+    <message>
+        <source>Power radiated by each square metre of the surface, over all wavelengths,
+in megawatts per square metre (MW/m²).
+Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.</source>
+        <translation>Potencia radiada por cada metro cuadrado de la superficie, en todas las longitudes
+de onda, en megavatios por metro cuadrado (MW/m²).
+Ley de Stefan-Boltzmann: potencia = 5,67 × 10⁻⁸ W/(m²·K⁴) × temperatura⁴.</translation>
+    </message>
+    <message>
+        <source>Share of the total radiated power that falls into the visible band,
+from 380 nm (violet) to 750 nm (red), in percent (%).</source>
+        <translation>Fracción de la potencia total radiada que cae en la banda visible,
+de 380 nm (violeta) a 750 nm (rojo), en porcentaje (%).</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis: spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Valor superior del eje vertical: exitancia espectral en la marca superior, en unidades del máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitancia espectral en la marca superior, como múltiplo del valor más alto
+de la curva de 5800 K.</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis: spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Valor central del eje vertical: exitancia espectral en la marca central, en unidades del máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitancia espectral en la marca central, como múltiplo del valor más alto
+de la curva de 5800 K.</translation>
+    </message>
+    <message>
+        <source>The colour in which the body glows, estimated from its temperature by a fit.
+It is an estimate: the colour seen also depends on the eye, the brightness
+and the screen, and very cool bodies glow too faintly to be seen at all.</source>
+        <translation>El color con el que brilla el cuerpo, estimado a partir de su temperatura.
+Es una estimación: el color que se ve depende también del ojo, del brillo
+y de la pantalla, y los cuerpos muy fríos brillan demasiado poco para verse.</translation>
+    </message>
+    <message>
+        <source>Spectral exitance: the power radiated per square metre and per metre of
+wavelength, from 10 nm to 5000 nm (Planck&apos;s law). The coloured band is the
+visible spectrum. The scroll bar or the mouse wheel moves along it.</source>
+        <translation>Exitancia espectral: la potencia radiada por metro cuadrado y por metro de
+longitud de onda, de 10 nm a 5000 nm (ley de Planck). La banda de colores es el
+espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve.</source>
+        <translation>Muestra una página sobre la física de la curva.</translation>
+    </message>
+    <message>
+        <source>Hides the information page again (Escape does the same).</source>
+        <translation>Oculta de nuevo la página de información (la tecla Esc también).</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Sale del programa.</translation>
     </message>
 </context>
 </TS>

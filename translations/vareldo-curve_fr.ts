@@ -399,22 +399,6 @@
         <translation>Part de la puissance totale rayonnée entre 380 nm et 750 nm, en pourcentage</translation>
     </message>
     <message>
-        <source>Top value of the vertical axis</source>
-        <translation>Valeur du haut de l&apos;axe vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
-        <translation>Exitance spectrale au repère du haut, en unités du maximum à 5800 K</translation>
-    </message>
-    <message>
-        <source>Middle value of the vertical axis</source>
-        <translation>Valeur du milieu de l&apos;axe vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
-        <translation>Exitance spectrale au repère du milieu, en unités du maximum à 5800 K</translation>
-    </message>
-    <message>
         <source>Overall colour</source>
         <translation>Couleur globale</translation>
     </message>
@@ -445,6 +429,128 @@
     <message>
         <source>Red %1, green %2, blue %3 (%4)</source>
         <translation>Rouge %1, vert %2, bleu %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Raises or lowers the temperature of the black body by the step size.
+With the temperature field focused: Up/Down keys or the mouse wheel.</source>
+        <translation>Augmente ou diminue la température du corps noir du pas choisi.
+Dans le champ de température : flèches haut/bas ou molette de la souris.</translation>
+    </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
+        <translation>Température du corps noir en kelvins (K), de 1000 K à 30000 K.
+Haut/Bas la changent du pas choisi, Page précédente/Page suivante de 1000 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
+        <translation>Chaque pas des flèches ou des touches Haut/Bas change la température de 10 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 100 K.</source>
+        <translation>Chaque pas des flèches ou des touches Haut/Bas change la température de 100 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.</source>
+        <translation>Chaque pas des flèches ou des touches Haut/Bas change la température de 1000 K.</translation>
+    </message>
+    <message>
+        <source>Automatic scaling: every curve is stretched so that its maximum reaches the
+top of the axis, which makes the shapes of the curves easy to compare.</source>
+        <translation>Échelle automatique : chaque courbe est étirée pour que son maximum atteigne
+le haut de l&apos;axe, ce qui rend les formes des courbes faciles à comparer.</translation>
+    </message>
+    <message>
+        <source>Fixed scaling: all curves share the scale of the 5800 K curve, so their
+heights compare directly; hotter curves rise far out of the picture.</source>
+        <translation>Échelle fixe : toutes les courbes ont l&apos;échelle de la courbe à 5800 K, leurs
+hauteurs se comparent directement ; les courbes plus chaudes sortent largement de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>5800 K: the surface of the Sun, which shines brightest in green-blue light.</source>
+        <translation>5800 K : la surface du Soleil, qui brille le plus dans la lumière vert-bleu.</translation>
+    </message>
+    <message>
+        <source>3040 K: the surface of Proxima Centauri, a cool red dwarf and the star
+nearest to the Sun.</source>
+        <translation>3040 K : la surface de Proxima Centauri, une naine rouge froide et
+l&apos;étoile la plus proche du Soleil.</translation>
+    </message>
+    <message>
+        <source>13000 K: the surface of Regulus, a hot blue-white star.</source>
+        <translation>13000 K : la surface de Régulus, une étoile chaude bleu-blanc.</translation>
+    </message>
+    <message>
+        <source>2500 K: the glowing filament of an incandescent light bulb.</source>
+        <translation>2500 K : le filament incandescent d&apos;une ampoule à incandescence.</translation>
+    </message>
+    <message>
+        <source>Wavelength at which the body radiates most, in nanometres (nm).
+Wien&apos;s displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.</source>
+        <translation>Longueur d&apos;onde à laquelle le corps rayonne le plus, en nanomètres (nm).
+Loi du déplacement de Wien : longueur d&apos;onde du maximum = 2,8978 mm·K ÷ température.</translation>
+    </message>
+    <message>
+        <source>Power radiated by each square metre of the surface, over all wavelengths,
+in megawatts per square metre (MW/m²).
+Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.</source>
+        <translation>Puissance rayonnée par chaque mètre carré de la surface, sur toutes les longueurs
+d&apos;onde, en mégawatts par mètre carré (MW/m²).
+Loi de Stefan-Boltzmann : puissance = 5,67 × 10⁻⁸ W/(m²·K⁴) × température⁴.</translation>
+    </message>
+    <message>
+        <source>Share of the total radiated power that falls into the visible band,
+from 380 nm (violet) to 750 nm (red), in percent (%).</source>
+        <translation>Part de la puissance totale rayonnée qui tombe dans le domaine visible,
+de 380 nm (violet) à 750 nm (rouge), en pourcentage (%).</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis: spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Valeur du haut de l&apos;axe vertical : exitance spectrale au repère du haut, en unités du maximum à 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitance spectrale au repère du haut, en multiple de la plus grande valeur
+de la courbe à 5800 K.</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis: spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Valeur du milieu de l&apos;axe vertical : exitance spectrale au repère du milieu, en unités du maximum à 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitance spectrale au repère du milieu, en multiple de la plus grande valeur
+de la courbe à 5800 K.</translation>
+    </message>
+    <message>
+        <source>The colour in which the body glows, estimated from its temperature by a fit.
+It is an estimate: the colour seen also depends on the eye, the brightness
+and the screen, and very cool bodies glow too faintly to be seen at all.</source>
+        <translation>La couleur dans laquelle brille le corps, estimée à partir de sa température.
+C&apos;est une estimation : la couleur perçue dépend aussi de l&apos;œil, de la luminosité
+et de l&apos;écran, et les corps très froids brillent trop faiblement pour être vus.</translation>
+    </message>
+    <message>
+        <source>Spectral exitance: the power radiated per square metre and per metre of
+wavelength, from 10 nm to 5000 nm (Planck&apos;s law). The coloured band is the
+visible spectrum. The scroll bar or the mouse wheel moves along it.</source>
+        <translation>Exitance spectrale : la puissance rayonnée par mètre carré et par mètre de
+longueur d&apos;onde, de 10 nm à 5000 nm (loi de Planck). La bande colorée est le
+spectre visible. La barre de défilement ou la molette la parcourt.</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve.</source>
+        <translation>Affiche une page sur la physique de la courbe.</translation>
+    </message>
+    <message>
+        <source>Hides the information page again (Escape does the same).</source>
+        <translation>Masque de nouveau la page d&apos;information (la touche Échap aussi).</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Quitte le programme.</translation>
     </message>
 </context>
 </TS>

@@ -399,22 +399,6 @@
         <translation>Fração da potência total irradiada entre 380 nm e 750 nm, em porcentagem</translation>
     </message>
     <message>
-        <source>Top value of the vertical axis</source>
-        <translation>Valor superior do eixo vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the top tick, in units of the maximum at 5800 K</source>
-        <translation>Exitância espectral na marca superior, em unidades do máximo a 5800 K</translation>
-    </message>
-    <message>
-        <source>Middle value of the vertical axis</source>
-        <translation>Valor do meio do eixo vertical</translation>
-    </message>
-    <message>
-        <source>Spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
-        <translation>Exitância espectral na marca do meio, em unidades do máximo a 5800 K</translation>
-    </message>
-    <message>
         <source>Overall colour</source>
         <translation>Cor global</translation>
     </message>
@@ -445,6 +429,128 @@
     <message>
         <source>Red %1, green %2, blue %3 (%4)</source>
         <translation>Vermelho %1, verde %2, azul %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Raises or lowers the temperature of the black body by the step size.
+With the temperature field focused: Up/Down keys or the mouse wheel.</source>
+        <translation>Aumenta ou diminui a temperatura do corpo negro conforme o passo.
+Com o campo de temperatura em foco: teclas para cima/baixo ou a roda do mouse.</translation>
+    </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
+        <translation>Temperatura do corpo negro em kelvin (K), de 1000 K a 30000 K.
+Cima/Baixo a mudam conforme o passo, Page Up/Page Down em 1000 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
+        <translation>Cada passo das setas ou das teclas para cima/baixo muda a temperatura em 10 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 100 K.</source>
+        <translation>Cada passo das setas ou das teclas para cima/baixo muda a temperatura em 100 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.</source>
+        <translation>Cada passo das setas ou das teclas para cima/baixo muda a temperatura em 1000 K.</translation>
+    </message>
+    <message>
+        <source>Automatic scaling: every curve is stretched so that its maximum reaches the
+top of the axis, which makes the shapes of the curves easy to compare.</source>
+        <translation>Escala automática: cada curva é esticada para que seu máximo alcance o topo
+do eixo, o que facilita comparar as formas das curvas.</translation>
+    </message>
+    <message>
+        <source>Fixed scaling: all curves share the scale of the 5800 K curve, so their
+heights compare directly; hotter curves rise far out of the picture.</source>
+        <translation>Escala fixa: todas as curvas usam a escala da curva de 5800 K, assim suas
+alturas se comparam diretamente; curvas mais quentes sobem muito além da imagem.</translation>
+    </message>
+    <message>
+        <source>5800 K: the surface of the Sun, which shines brightest in green-blue light.</source>
+        <translation>5800 K: a superfície do Sol, que brilha mais na luz verde-azulada.</translation>
+    </message>
+    <message>
+        <source>3040 K: the surface of Proxima Centauri, a cool red dwarf and the star
+nearest to the Sun.</source>
+        <translation>3040 K: a superfície de Próxima Centauri, uma anã vermelha fria e a estrela
+mais próxima do Sol.</translation>
+    </message>
+    <message>
+        <source>13000 K: the surface of Regulus, a hot blue-white star.</source>
+        <translation>13000 K: a superfície de Régulo, uma estrela quente branco-azulada.</translation>
+    </message>
+    <message>
+        <source>2500 K: the glowing filament of an incandescent light bulb.</source>
+        <translation>2500 K: o filamento incandescente de uma lâmpada.</translation>
+    </message>
+    <message>
+        <source>Wavelength at which the body radiates most, in nanometres (nm).
+Wien&apos;s displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.</source>
+        <translation>Comprimento de onda em que o corpo mais irradia, em nanômetros (nm).
+Lei do deslocamento de Wien: comprimento de onda do máximo = 2,8978 mm·K ÷ temperatura.</translation>
+    </message>
+    <message>
+        <source>Power radiated by each square metre of the surface, over all wavelengths,
+in megawatts per square metre (MW/m²).
+Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.</source>
+        <translation>Potência irradiada por cada metro quadrado da superfície, em todos os comprimentos
+de onda, em megawatts por metro quadrado (MW/m²).
+Lei de Stefan-Boltzmann: potência = 5,67 × 10⁻⁸ W/(m²·K⁴) × temperatura⁴.</translation>
+    </message>
+    <message>
+        <source>Share of the total radiated power that falls into the visible band,
+from 380 nm (violet) to 750 nm (red), in percent (%).</source>
+        <translation>Fração da potência total irradiada que cai na faixa visível,
+de 380 nm (violeta) a 750 nm (vermelho), em porcentagem (%).</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis: spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Valor superior do eixo vertical: exitância espectral na marca superior, em unidades do máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitância espectral na marca superior, como múltiplo do maior valor
+da curva de 5800 K.</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis: spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Valor do meio do eixo vertical: exitância espectral na marca do meio, em unidades do máximo a 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Exitância espectral na marca do meio, como múltiplo do maior valor
+da curva de 5800 K.</translation>
+    </message>
+    <message>
+        <source>The colour in which the body glows, estimated from its temperature by a fit.
+It is an estimate: the colour seen also depends on the eye, the brightness
+and the screen, and very cool bodies glow too faintly to be seen at all.</source>
+        <translation>A cor com que o corpo brilha, estimada a partir de sua temperatura.
+É uma estimativa: a cor vista depende também do olho, do brilho
+e da tela, e corpos muito frios brilham fraco demais para serem vistos.</translation>
+    </message>
+    <message>
+        <source>Spectral exitance: the power radiated per square metre and per metre of
+wavelength, from 10 nm to 5000 nm (Planck&apos;s law). The coloured band is the
+visible spectrum. The scroll bar or the mouse wheel moves along it.</source>
+        <translation>Exitância espectral: a potência irradiada por metro quadrado e por metro de
+comprimento de onda, de 10 nm a 5000 nm (lei de Planck). A faixa colorida é o
+espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve.</source>
+        <translation>Mostra uma página sobre a física da curva.</translation>
+    </message>
+    <message>
+        <source>Hides the information page again (Escape does the same).</source>
+        <translation>Oculta de novo a página de informação (a tecla Esc também).</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Encerra o programa.</translation>
     </message>
 </context>
 </TS>

@@ -68,24 +68,26 @@ void GroupBox::paintEvent(QPaintEvent*) {
 }
 
 Label::Label(QWidget* parent, const QRect& geometry, const QString& text, const QColor& background)
-    : QWidget(parent), text_(text), background_(background), laidOutWidth_(geometry.width()) {
+    : QLabel(parent), background_(background), laidOutWidth_(geometry.width()) {
+  setTextFormat(Qt::PlainText);
+  QLabel::setText(text);
   setGeometry(geometry);
 }
 
 void Label::setText(const QString& text) {
-  text_ = text;
+  QLabel::setText(text);
   fitWidth();
   update();
 }
 
 int Label::textWidth() const {
-  return fontMetrics().horizontalAdvance(text_.isEmpty() ? QStringLiteral(" ") : text_);
+  return fontMetrics().horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text());
 }
 
 void Label::fitWidth() { resize(std::max(laidOutWidth_, textWidth()), height()); }
 
 void Label::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
+  QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     fitWidth();
   }
@@ -95,7 +97,7 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(0, fontMetrics().ascent(), text_);
+  painter.drawText(0, fontMetrics().ascent(), text());
 }
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {

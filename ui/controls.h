@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -59,14 +60,13 @@ class GroupBox : public QWidget {
 
 // One line of text at the top-left corner, on an opaque background that fills the whole
 // rectangle. The label widens to the right when its text needs more room than the laid-out
-// width, and shrinks back no further than that width.
-class Label : public QWidget {
+// width, and shrinks back no further than that width. It is a QLabel so that assistive
+// technology reads its text and, through its buddy, knows the field it names.
+class Label : public QLabel {
   Q_OBJECT
-  Q_PROPERTY(QString text READ text WRITE setText)
  public:
   Label(QWidget* parent, const QRect& geometry, const QString& text, const QColor& background);
 
-  QString text() const { return text_; }
   void setText(const QString& text);
   QColor background() const { return background_; }
   // The width the text needs; an empty text measures one blank.
@@ -81,7 +81,6 @@ class Label : public QWidget {
  private:
   void fitWidth();
 
-  QString text_;
   QColor background_;
   int laidOutWidth_;
 };

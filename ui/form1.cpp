@@ -3,16 +3,19 @@
 
 #include "ui/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <utility>
 
 #include "calc/plot_geometry.h"
 #include "plot/draw_curve.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
+#include "ui/navigation.h"
 #include "ui/plot_picture.h"
 #include "ui/translation.h"
 
@@ -50,6 +53,7 @@ constexpr std::int16_t kLowestTemperature = 1000;    // [K]
 constexpr std::int16_t kHighestTemperature = 30000;  // [K]
 constexpr std::int16_t kStartTemperature = 5800;     // [K]
 constexpr int kStartStep = 100;                      // [K]
+constexpr int kPageStep = 1000;                      // [K] Page Up / Page Down in Edit1
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name, const QRect& geometry) {
@@ -100,6 +104,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
                         const QString& text) {
   auto* button = named(new QPushButton(text, parent), name, geometry);
   button->setAutoDefault(false);
+  ui::pressOnEnter(button);
   ui::applyFont(button, FontKey::F, QPalette::ButtonText);
   return button;
 }
@@ -125,17 +130,6 @@ ui::Image* makeImage(QWidget* parent, const char* name, const QRect& geometry,
 ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
   return makeShape(parent, name, QRect(58, top, 12, 2), ui::Shape::Figure::Rectangle, kWhite,
                    kBlack);
-}
-
-// A radio button takes the Tab key only while it is the checked one of its group.
-void keepCheckedRadioButtonsAsTabStops(std::initializer_list<QRadioButton*> buttons) {
-  for (QRadioButton* button : buttons) {
-    const auto fit = [button](bool checked) {
-      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    fit(button->isChecked());
-    QObject::connect(button, &QAbstractButton::toggled, button, fit);
-  }
 }
 
 // Decodes the built-in picture `fileName` of the current language.
@@ -172,7 +166,9 @@ TForm1::TForm1(QWidget* parent)
   createInfoPanel();
   setKeyboardOrder();
   describeControls();
+  nameFieldsByTheirCaptions();
   loadPictures();
+  trackFocusBeforeInfo();
 
   move(kNormalBounds.topLeft());
   resize(kNormalBounds.size());
@@ -206,6 +202,7 @@ void TForm1::createFormScroller() {
   client_->setObjectName(QStringLiteral("ClientArea"));
   client_->setFixedSize(kClientSize);
   scroller_->setWidget(client_);
+  ui::keepFocusInView(scroller_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -272,6 +269,8 @@ void TForm1::createInputGroup() {
   RadioButton2 = makeRadioButton(Panel3, "RadioButton2", QRect(116, 100, 73, 17),
                                  QStringLiteral(" 100 K"), true);
   Edit1 = makeEdit(Panel3, "Edit1", QRect(152, 25, 57, 26), FontKey::C, true);
+  UpDown1->setPageStep(kPageStep);
+  UpDown1->takeKeysFrom(Edit1);
   RadioButton5 = makeRadioButton(Panel3, "RadioButton5", QRect(116, 120, 113, 17),
                                  QStringLiteral("1000 K"), false);
 
@@ -301,6 +300,7 @@ void TForm1::createPlotScrollBox() {
   ScrollBox1->setWidget(Image1);
   ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
   ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);
+  ui::scrollSidewaysByWheel(ScrollBox1);
 }
 
 void TForm1::createInfoPanel() {
@@ -316,8 +316,8 @@ void TForm1::createInfoPanel() {
 // information panel, plot panel, and each area's controls in their own order. Controls that
 // are not tab stops (unchecked radio buttons, hidden ones) are passed over by Qt.
 void TForm1::setKeyboardOrder() {
-  keepCheckedRadioButtonsAsTabStops(
-      {RadioButton1, RadioButton2, RadioButton5, RadioButton3, RadioButton4});
+  ui::keepCheckedRadioButtonsAsTabStops(
+      this, {RadioButton1, RadioButton2, RadioButton5, RadioButton3, RadioButton4});
   const std::initializer_list<QWidget*> order{RadioButton1, RadioButton2, Edit1,   RadioButton5,
                                               RadioButton3, RadioButton4, Button1, Button3,
                                               Button4,      Button7,      Edit2,   Edit3,
@@ -331,51 +331,122 @@ void TForm1::setKeyboardOrder() {
   }
 }
 
-// Names and descriptions for screen readers: every control that takes the focus or shows
-// a result says what it is and, for the results, in which unit.
+// Names, descriptions and tooltips for screen readers and for learners: every control that
+// takes the focus or shows a result says what it is and, for the results, in which unit; its
+// tooltip teaches the quantity, its unit and the law behind it. The axis values have no name
+// of their own, so that assistive technology reads their text.
 void TForm1::describeControls() {
   struct Description {
     QWidget* widget;
     const char* name;
     const char* description;
+    const char* toolTip;
   };
   const Description descriptions[] = {
       {UpDown1, QT_TR_NOOP("Temperature"),
-       QT_TR_NOOP("Up and down arrows change the temperature by the step size")},
-      {Edit1, QT_TR_NOOP("Temperature"), QT_TR_NOOP("Temperature in kelvin")},
-      {RadioButton1, QT_TR_NOOP("Step size 10 K"), ""},
-      {RadioButton2, QT_TR_NOOP("Step size 100 K"), ""},
-      {RadioButton5, QT_TR_NOOP("Step size 1000 K"), ""},
-      {RadioButton3, QT_TR_NOOP("Automatic scaling on"),
-       QT_TR_NOOP("Every curve's maximum reaches the top of the axis")},
-      {RadioButton4, QT_TR_NOOP("Automatic scaling off"),
-       QT_TR_NOOP("All curves share the scale of the 5800 K curve")},
-      {Button1, QT_TR_NOOP("Sun, 5800 K"), ""},
-      {Button3, QT_TR_NOOP("Proxima Centauri, 3040 K"), ""},
-      {Button4, QT_TR_NOOP("Regulus, 13000 K"), ""},
-      {Button7, QT_TR_NOOP("Light bulb, 2500 K"), ""},
-      {Edit2, QT_TR_NOOP("Wavelength of the maximum"),
-       QT_TR_NOOP("Wavelength of the maximum in nanometres")},
-      {Edit3, QT_TR_NOOP("Total radiated power"),
-       QT_TR_NOOP("Total radiated power in megawatts per square metre")},
-      {Edit4, QT_TR_NOOP("Visible share"),
-       QT_TR_NOOP("Share of the total power radiated between 380 nm and 750 nm, in percent")},
-      {Label1, QT_TR_NOOP("Top value of the vertical axis"),
-       QT_TR_NOOP("Spectral exitance at the top tick, in units of the maximum at 5800 K")},
-      {Label2, QT_TR_NOOP("Middle value of the vertical axis"),
-       QT_TR_NOOP("Spectral exitance at the middle tick, in units of the maximum at 5800 K")},
-      {Shape8, QT_TR_NOOP("Overall colour"), ""},
-      {Image1, QT_TR_NOOP("Spectral exitance curve"),
+       QT_TR_NOOP("Up and down arrows change the temperature by the step size"),
+       QT_TR_NOOP("Raises or lowers the temperature of the black body by the step size.\n"
+                  "With the temperature field focused: Up/Down keys or the mouse wheel.")},
+      {Edit1, QT_TR_NOOP("Temperature"), QT_TR_NOOP("Temperature in kelvin"),
+       QT_TR_NOOP("Temperature of the black body in kelvin (K), 1000 K to 30000 K.\n"
+                  "Up/Down change it by the step size, Page Up/Page Down by 1000 K.")},
+      {RadioButton1, QT_TR_NOOP("Step size 10 K"), "",
+       QT_TR_NOOP("Each step of the arrows or the Up/Down keys changes the temperature by 10 K.")},
+      {RadioButton2, QT_TR_NOOP("Step size 100 K"), "",
+       QT_TR_NOOP("Each step of the arrows or the Up/Down keys changes the temperature by 100 K.")},
+      {RadioButton5, QT_TR_NOOP("Step size 1000 K"), "",
        QT_TR_NOOP(
-           "The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it")},
+           "Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.")},
+      {RadioButton3, QT_TR_NOOP("Automatic scaling on"),
+       QT_TR_NOOP("Every curve's maximum reaches the top of the axis"),
+       QT_TR_NOOP("Automatic scaling: every curve is stretched so that its maximum reaches the\n"
+                  "top of the axis, which makes the shapes of the curves easy to compare.")},
+      {RadioButton4, QT_TR_NOOP("Automatic scaling off"),
+       QT_TR_NOOP("All curves share the scale of the 5800 K curve"),
+       QT_TR_NOOP("Fixed scaling: all curves share the scale of the 5800 K curve, so their\n"
+                  "heights compare directly; hotter curves rise far out of the picture.")},
+      {Button1, QT_TR_NOOP("Sun, 5800 K"), "",
+       QT_TR_NOOP("5800 K: the surface of the Sun, which shines brightest in green-blue light.")},
+      {Button3, QT_TR_NOOP("Proxima Centauri, 3040 K"), "",
+       QT_TR_NOOP("3040 K: the surface of Proxima Centauri, a cool red dwarf and the star\n"
+                  "nearest to the Sun.")},
+      {Button4, QT_TR_NOOP("Regulus, 13000 K"), "",
+       QT_TR_NOOP("13000 K: the surface of Regulus, a hot blue-white star.")},
+      {Button7, QT_TR_NOOP("Light bulb, 2500 K"), "",
+       QT_TR_NOOP("2500 K: the glowing filament of an incandescent light bulb.")},
+      {Edit2, QT_TR_NOOP("Wavelength of the maximum"),
+       QT_TR_NOOP("Wavelength of the maximum in nanometres"),
+       QT_TR_NOOP("Wavelength at which the body radiates most, in nanometres (nm).\n"
+                  "Wien's displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.")},
+      {Edit3, QT_TR_NOOP("Total radiated power"),
+       QT_TR_NOOP("Total radiated power in megawatts per square metre"),
+       QT_TR_NOOP("Power radiated by each square metre of the surface, over all wavelengths,\n"
+                  "in megawatts per square metre (MW/m²).\n"
+                  "Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.")},
+      {Edit4, QT_TR_NOOP("Visible share"),
+       QT_TR_NOOP("Share of the total power radiated between 380 nm and 750 nm, in percent"),
+       QT_TR_NOOP("Share of the total radiated power that falls into the visible band,\n"
+                  "from 380 nm (violet) to 750 nm (red), in percent (%).")},
+      {Label1, "",
+       QT_TR_NOOP("Top value of the vertical axis: spectral exitance at the top tick, in units "
+                  "of the maximum at 5800 K"),
+       QT_TR_NOOP("Spectral exitance at the top tick, as a multiple of the highest value\n"
+                  "of the 5800 K curve.")},
+      {Label2, "",
+       QT_TR_NOOP("Middle value of the vertical axis: spectral exitance at the middle tick, in "
+                  "units of the maximum at 5800 K"),
+       QT_TR_NOOP("Spectral exitance at the middle tick, as a multiple of the highest value\n"
+                  "of the 5800 K curve.")},
+      {Shape8, QT_TR_NOOP("Overall colour"), "",
+       QT_TR_NOOP("The colour in which the body glows, estimated from its temperature by a fit.\n"
+                  "It is an estimate: the colour seen also depends on the eye, the brightness\n"
+                  "and the screen, and very cool bodies glow too faintly to be seen at all.")},
+      {Image1, QT_TR_NOOP("Spectral exitance curve"),
+       QT_TR_NOOP("The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it"),
+       QT_TR_NOOP("Spectral exitance: the power radiated per square metre and per metre of\n"
+                  "wavelength, from 10 nm to 5000 nm (Planck's law). The coloured band is the\n"
+                  "visible spectrum. The scroll bar or the mouse wheel moves along it.")},
       {Button5, QT_TR_NOOP("Information"),
-       QT_TR_NOOP("Shows a page on the physics behind the curve")},
-      {Button6, QT_TR_NOOP("Close the information"), ""},
-      {Button2, QT_TR_NOOP("End the program"), ""},
+       QT_TR_NOOP("Shows a page on the physics behind the curve"),
+       QT_TR_NOOP("Shows a page on the physics behind the curve.")},
+      {Button6, QT_TR_NOOP("Close the information"), "",
+       QT_TR_NOOP("Hides the information page again (Escape does the same).")},
+      {Button2, QT_TR_NOOP("End the program"), "", QT_TR_NOOP("Ends the program.")},
   };
+  const auto translated = [](const char* text) { return *text != '\0' ? tr(text) : QString(); };
   for (const Description& d : descriptions) {
-    d.widget->setAccessibleName(tr(d.name));
-    d.widget->setAccessibleDescription(*d.description ? tr(d.description) : QString());
+    d.widget->setAccessibleName(translated(d.name));
+    d.widget->setAccessibleDescription(translated(d.description));
+    d.widget->setToolTip(translated(d.toolTip));
+  }
+}
+
+// Each caption is the accessible label of the field or figure it names, so that a screen
+// reader reads "total radiated power" with Edit3.
+void TForm1::nameFieldsByTheirCaptions() {
+  const std::pair<ui::Label*, QWidget*> captions[] = {
+      {Label6, Edit1},  {Label9, Edit2},  {Label10, Edit2},  {Label14, Edit3},
+      {Label13, Edit4}, {Label17, Edit4}, {Label12, Shape8},
+  };
+  for (const auto& [caption, field] : captions) {
+    caption->setBuddy(field);
+  }
+}
+
+// Restoring the window from the maximised state never gives a window larger than the
+// screen's available area: its frame is made to fit inside that area.
+void TForm1::fitRestoredWindowToScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    return;
+  }
+  const QRect frame = frameGeometry();
+  const QRect fitted = ui::fitWithin(frame, shownOn->availableGeometry());
+  if (fitted != frame) {
+    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    setGeometry(fitted.marginsRemoved(border));
   }
 }
 

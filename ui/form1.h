@@ -17,6 +17,7 @@
 // runs on the GUI thread to its end; the event pump of a general recalculation is the one
 // place where another handler can run inside it, on the same calculator state.
 
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -143,6 +144,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createInfoPanel();
   void setKeyboardOrder();
   void describeControls();
+  void nameFieldsByTheirCaptions();
+  void trackFocusBeforeInfo();
+  void returnFocusAfterInfo();
+  void fitRestoredWindowToScreen();
   void loadPictures();
   void bindHandlers();
   void runFormCreate();
@@ -157,6 +162,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   plot::Bitmap Background;    // the built-in plot picture, never drawn on
   std::string separator_;     // the user's decimal separator, UTF-8
   bool activated_ = false;    // FormActivate has run
+
+  QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
+  QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
 };
 
 // The window, valid from the start of its construction until it is destroyed.

@@ -5,8 +5,12 @@
 // control or the scaling mode and, where the temperature or the scaling changes, hand over
 // to a recalculation.
 
+#include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "calc/calculator.h"
 #include "ui/application.h"
@@ -59,6 +63,32 @@ void TForm1::bindHandlers() {
   bind(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
   bind(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
   bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  // Escape closes the information panel as "close" does; the key is live only while the
+  // panel is shown.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), Panel6);
+  escape->setContext(Qt::WindowShortcut);
+  bind(escape, &QShortcut::activated, this, &TForm1::Button6Click);
+}
+
+// Remembers, for "close", the control that had the focus before "Info" took it.
+void TForm1::trackFocusBeforeInfo() {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && now != Button5 && isAncestorOf(now)) {
+      lastFocusBesideInfo_ = now;
+    }
+  });
+}
+
+// After "close", the focus goes back to where it was before "Info", or to "Sun" where that
+// control can no longer take it from the keyboard. A focus the user has meanwhile moved to a
+// covered control stays there.
+void TForm1::returnFocusAfterInfo() {
+  QWidget* target = focusBeforeInfo_;
+  if (target == nullptr || !target->isVisible() || !target->isEnabled() ||
+      !(target->focusPolicy() & Qt::TabFocus)) {
+    target = Button1;
+  }
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 // An error in the start-up sequence is reported like one in any handler, and the window
@@ -73,7 +103,8 @@ void TForm1::FormCreate() {
   Recalculate();
 }
 
-void TForm1::FormActivate() { Button1->setFocus(); }
+// The focus that comes with the window's activation; on a small screen it scrolls nothing.
+void TForm1::FormActivate() { Button1->setFocus(Qt::ActiveWindowFocusReason); }
 
 void TForm1::Recalculate() { calc::Recalculate(calculator_, *this); }
 
@@ -120,9 +151,22 @@ void TForm1::Button4Click() { choosePreset(kRegulus); }
 
 void TForm1::Button7Click() { choosePreset(kLightBulb); }
 
-void TForm1::Button5Click() { Panel6->show(); }
+void TForm1::Button5Click() {
+  if (!Panel6->isVisible()) {
+    focusBeforeInfo_ = lastFocusBesideInfo_;
+  }
+  Panel6->show();
+}
 
-void TForm1::Button6Click() { Panel6->hide(); }
+void TForm1::Button6Click() {
+  const QWidget* focus = QApplication::focusWidget();
+  const bool focusOnInfo =
+      Panel6->isVisible() && (focus == nullptr || focus == Button5 || Panel6->isAncestorOf(focus));
+  Panel6->hide();
+  if (focusOnInfo) {
+    returnFocusAfterInfo();
+  }
+}
 
 // Closing the main window ends the event loop once the running handler has returned.
 void TForm1::Button2Click() { close(); }
@@ -138,10 +182,19 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-// A change of the user's regional settings takes effect at the next recalculation.
+// A change of the user's regional settings takes effect at the next recalculation. A window
+// restored on the screen from the maximised state is fitted to the screen, now and once more
+// after the window system has placed it.
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     separator_ = decimalSeparatorOf(QLocale());
   }
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isVisible() && (before & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      fitRestoredWindowToScreen();
+      QTimer::singleShot(0, this, &TForm1::fitRestoredWindowToScreen);
+    }
+  }
 }

@@ -13,7 +13,13 @@
 //   with the new position already in place. A press that cannot change the position emits
 //   nothing, and neither does setting the position from the program.
 // - Positions are signed 16-bit values.
-// - The control takes no keyboard focus from the Tab key or from a click.
+// - The control takes no keyboard focus from the Tab key or from a click. A field that shows
+//   its position can pass it the keys instead (takeKeysFrom): Up and Down step as the arrows
+//   do, Page Up and Page Down by the page step. The mouse wheel over the control or over that
+//   field steps as the arrows do, one step per wheel notch.
+// - To assistive technology the control is a spin button: its value is the position, with
+//   the range, the increment as the smallest step, and increase/decrease actions that step
+//   exactly as the arrows do.
 
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +50,10 @@ class UpDown : public QWidget {
   int increment() const { return increment_; }
   void setIncrement(int increment);
 
+  // The step of Page Up and Page Down in a field that passes its keys to this control.
+  int pageStep() const { return pageStep_; }
+  void setPageStep(int pageStep);
+
   std::int16_t position() const { return position_; }
   // Moves the position, limited to Min..Max, without a notification.
   void setPosition(int position);
@@ -51,6 +61,9 @@ class UpDown : public QWidget {
   // One step of the user's with the given arrow; the mouse path runs through here too.
   // Returns whether the position changed (and `clicked` was emitted).
   bool step(Button button);
+
+  // Lets `field` pass its step keys and its wheel turns to this control.
+  void takeKeysFrom(QWidget* field);
 
   // The area of each arrow: the upper half for Next, the lower half for Prev.
   QRect arrowRect(Button button) const;
@@ -65,10 +78,15 @@ class UpDown : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Button arrowAt(const QPoint& point) const;
   bool canStep(Button button) const;
+  bool stepBy(Button button, int amount);
+  bool stepByKey(const QKeyEvent& key);
+  void stepByWheel(QWheelEvent* event);
   void repeatStep();
   void release();
   void paintArrow(QPainter& painter, Button button);
@@ -77,6 +95,8 @@ class UpDown : public QWidget {
   std::int16_t max_ = 100;
   std::int16_t position_ = 0;
   int increment_ = 1;
+  int pageStep_ = 10;
+  int wheelRemainder_ = 0;        // [1/8°] turned but not yet a whole notch
   std::optional<Button> held_;    // the arrow the mouse pressed, until released
   bool heldUnderCursor_ = false;  // the held arrow repeats only while the cursor is on it
   QTimer repeat_;

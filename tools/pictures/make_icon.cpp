@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Generates the program icon: a 32 × 32 miniature of the plot with a 256-colour palette,
-// plus nearest-neighbour enlargements and a scalable SVG of the same pixel design.
+// drawn pixel by pixel, and the larger icons and the scalable SVG, which draw the same motif
+// smoothly for their size: a black-body curve with the spectrum under its peak.
 //
 // Regenerate (from the repository root, after building):
 //     build/tools/pictures/make_icon assets
@@ -11,15 +12,20 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
 #include <QTextStream>
 #include <array>
+#include <cmath>
 
 #include "picture_tools.h"
 
 namespace {
 
-constexpr int iconSize = 32;      // [px] the designed size; larger files are enlargements
+constexpr int iconSize = 32;      // [px] the pixel design; the larger icons are drawn in its units
 constexpr int paletteSize = 256;  // [entries] an 8-bit palette, most entries unused
 constexpr int baselineRow = 25;   // bottom row of the curve area
 
@@ -85,44 +91,98 @@ QImage drawIcon() {
   return icon;
 }
 
-// Enlarges an indexed image to size × size, each target pixel taking the source pixel under
-// its centre; the palette is kept, so the enlargement shows exactly the same colours.
-QImage enlargeNearest(const QImage& source, int size) {
-  QImage target(size, size, QImage::Format_Indexed8);
-  target.setColorTable(source.colorTable());
-  for (int y = 0; y < size; ++y) {
-    const int sourceY = (2 * y + 1) * source.height() / (2 * size);
-    for (int x = 0; x < size; ++x) {
-      const int sourceX = (2 * x + 1) * source.width() / (2 * size);
-      target.setPixel(x, y, static_cast<uint>(source.pixelIndex(sourceX, sourceY)));
-    }
+// The smooth motif, in the units of the 32-pixel design (one unit per design pixel, y down):
+// the same frame and field, and a curve area that stands on the design's one-unit strip along
+// row 25 and rises above it as a black-body curve, its peak between design columns 8 and 9 at
+// the design's peak row.
+constexpr double areaBottom = baselineRow + 1;  // [unit] bottom edge of row 25
+constexpr double stripTop = baselineRow;        // [unit] top edge of row 25
+constexpr double peakX = 9.0;                   // [unit] between columns 8 and 9
+constexpr double peakTop = 5.0;                 // [unit] top edge of the peak row
+constexpr double wienX = 4.965114231744276;     // x·λ/(hc/kT) at the peak of B(λ)
+constexpr double smoothStep = 0.125;            // [unit] between the points of the outline
+constexpr double stripeCount = static_cast<double>(stripeColours.size());
+
+// Height of the black-body curve at x, as a fraction of its peak: B(λ) ∝ λ⁻⁵/(e^(c/λ) − 1)
+// with λ ∝ x and c chosen so that the peak lies at peakX.
+double curveFraction(double x) {
+  const double c = wienX * peakX;
+  const auto planck = [c](double at) { return std::pow(at, -5.0) / std::expm1(c / at); };
+  return planck(x) / planck(peakX);
+}
+
+// The outline of the curve area, closed along the bottom edge.
+QPolygonF areaOutline() {
+  QPolygonF outline;
+  outline << QPointF(1, areaBottom);
+  for (double x = 1; x <= iconSize - 1; x += smoothStep) {
+    outline << QPointF(x, stripTop - (stripTop - peakTop) * curveFraction(x));
   }
-  return target;
+  outline << QPointF(iconSize - 1, areaBottom);
+  return outline;
 }
 
-void writeSvgRect(QTextStream& out, QRect rect, QRgb colour) {
-  out << "  <rect x=\"" << rect.x() << "\" y=\"" << rect.y() << "\" width=\"" << rect.width()
-      << "\" height=\"" << rect.height() << "\" fill=\"" << QColor(colour).name() << "\"/>\n";
+// The spectrum under the peak: the stripe colours as one gradient, each colour at the middle
+// of its design column.
+QLinearGradient spectrumGradient() {
+  QLinearGradient gradient(firstStripeColumn, 0, firstStripeColumn + stripeCount, 0);
+  for (std::size_t i = 0; i < stripeColours.size(); ++i) {
+    gradient.setColorAt((static_cast<double>(i) + 0.5) / stripeCount, QColor(stripeColours[i]));
+  }
+  return gradient;
 }
 
-// The icon as SVG on a 32-unit grid with crisp edges, so that it scales to any size and still
-// matches the pixel design: the frame, the field over it, then the curve area as one
-// rectangle per column (every column of the area is a single colour from its top to row 25).
+// The smooth icon at size × size pixels, opaque, antialiased.
+QImage drawSmoothIcon(int size) {
+  QImage icon(size, size, QImage::Format_RGB32);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(static_cast<double>(size) / iconSize, static_cast<double>(size) / iconSize);
+  painter.fillRect(QRectF(0, 0, iconSize, iconSize), QColor(nearBlack));
+  painter.fillRect(QRectF(1, 1, iconSize - 2, iconSize - 2), QColor(fieldGrey));
+  QPainterPath area;
+  area.addPolygon(areaOutline());
+  painter.fillPath(area, QColor(nearBlack));
+  painter.setClipPath(area);
+  painter.fillRect(QRectF(firstStripeColumn, 0, stripeCount, areaBottom), spectrumGradient());
+  return icon;
+}
+
+QString svgPoints(const QPolygonF& outline) {
+  QStringList points;
+  for (const QPointF& point : outline) {
+    points << QStringLiteral("%1,%2").arg(point.x(), 0, 'f', 3).arg(point.y(), 0, 'f', 3);
+  }
+  return points.join(QLatin1Char(' '));
+}
+
+// The smooth motif as SVG on the 32-unit grid, so that it scales to any size.
 QString iconSvg() {
   QString svg;
   QTextStream out(&svg);
+  const QString outline = svgPoints(areaOutline());
+  const QLinearGradient gradient = spectrumGradient();
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << iconSize << "\" height=\""
-      << iconSize << "\" viewBox=\"0 0 " << iconSize << ' ' << iconSize
-      << "\" shape-rendering=\"crispEdges\">\n";
-  writeSvgRect(out, QRect(0, 0, iconSize, iconSize), nearBlack);
-  writeSvgRect(out, QRect(1, 1, iconSize - 2, iconSize - 2), fieldGrey);
-  const QList<QRgb> palette = iconPalette();
-  for (int x = 1; x < iconSize - 1; ++x) {
-    const int top = curveTop[static_cast<std::size_t>(x - 1)];
-    writeSvgRect(out, QRect(x, top, 1, baselineRow + 1 - top),
-                 palette[designIndexAt(x, baselineRow)]);
+      << iconSize << "\" viewBox=\"0 0 " << iconSize << ' ' << iconSize << "\">\n"
+      << "  <defs>\n"
+      << "    <linearGradient id=\"spectrum\" gradientUnits=\"userSpaceOnUse\" x1=\""
+      << gradient.start().x() << "\" y1=\"0\" x2=\"" << gradient.finalStop().x()
+      << "\" y2=\"0\">\n";
+  for (const QGradientStop& stop : gradient.stops()) {
+    out << "      <stop offset=\"" << QString::number(stop.first, 'f', 4) << "\" stop-color=\""
+        << stop.second.name() << "\"/>\n";
   }
-  out << "</svg>\n";
+  out << "    </linearGradient>\n"
+      << "    <clipPath id=\"area\"><polygon points=\"" << outline << "\"/></clipPath>\n"
+      << "  </defs>\n"
+      << "  <rect x=\"0\" y=\"0\" width=\"" << iconSize << "\" height=\"" << iconSize
+      << "\" fill=\"" << QColor(nearBlack).name() << "\"/>\n"
+      << "  <rect x=\"1\" y=\"1\" width=\"" << iconSize - 2 << "\" height=\"" << iconSize - 2
+      << "\" fill=\"" << QColor(fieldGrey).name() << "\"/>\n"
+      << "  <polygon points=\"" << outline << "\" fill=\"" << QColor(nearBlack).name() << "\"/>\n"
+      << "  <rect x=\"" << firstStripeColumn << "\" y=\"0\" width=\"" << stripeCount
+      << "\" height=\"" << areaBottom << "\" fill=\"url(#spectrum)\" clip-path=\"url(#area)\"/>\n"
+      << "</svg>\n";
   return svg;
 }
 
@@ -133,8 +193,8 @@ int main(int argc, char** argv) {
   bool saved = pictures::savePng(icon, pictures::outputPath(argc, argv, "icon.png"));
   for (const int size : {48, 64, 128, 256}) {
     const QString name = QStringLiteral("icon_%1.png").arg(size);
-    saved = pictures::savePng(enlargeNearest(icon, size), pictures::outputPath(argc, argv, name)) &&
-            saved;
+    saved =
+        pictures::savePng(drawSmoothIcon(size), pictures::outputPath(argc, argv, name)) && saved;
   }
   saved = pictures::saveText(iconSvg(), pictures::outputPath(argc, argv, "icon.svg")) && saved;
   return saved ? 0 : 1;

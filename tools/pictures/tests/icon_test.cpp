@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program icon: a 32 × 32 miniature of the plot with a 256-colour palette, its
-// nearest-neighbour enlargements and its SVG form.
+// The program icon: a 32 × 32 miniature of the plot with a 256-colour palette, and the larger
+// icons and the SVG, which draw the same motif smoothly for their size.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
 #include <array>
+#include <cstdlib>
 
 #include "shipped_picture.h"
 
@@ -130,68 +131,152 @@ TEST_F(IconTest, AreaOutsideTheStripesIsNearBlack) {
   }
 }
 
-// Each enlargement shows, at every pixel, the icon pixel under that pixel's centre.
-class IconEnlargementTest : public ::testing::TestWithParam<int> {};
+const std::array<QRgb, 9> stripeColours = {qRgb(1, 1, 49),    qRgb(1, 1, 125),    qRgb(1, 1, 167),
+                                           qRgb(1, 114, 249), qRgb(71, 244, 141), qRgb(208, 192, 1),
+                                           qRgb(233, 56, 1),  qRgb(166, 40, 1),   qRgb(83, 20, 1)};
 
-TEST_P(IconEnlargementTest, IsANearestNeighbourCopyOfTheIcon) {
-  const int size = GetParam();
-  const QImage icon = loadAsset(QStringLiteral("icon.png"));
-  const QImage large = loadAsset(QStringLiteral("icon_%1.png").arg(size));
-  ASSERT_FALSE(icon.isNull());
-  ASSERT_FALSE(large.isNull());
-  ASSERT_EQ(large.size(), QSize(size, size));
-  EXPECT_FALSE(large.hasAlphaChannel());
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const double scale = static_cast<double>(iconSize) / size;
-      const int sourceX = static_cast<int>((x + 0.5) * scale);
-      const int sourceY = static_cast<int>((y + 0.5) * scale);
-      ASSERT_EQ(large.pixel(x, y), icon.pixel(sourceX, sourceY)) << "at " << x << ", " << y;
+int distance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+         std::abs(qBlue(a) - qBlue(b));
+}
+
+bool near(QRgb actual, QRgb expected, int tolerance) {
+  return distance(actual, expected) <= tolerance;
+}
+
+// The larger icons draw the design smoothly at their size: the same frame, field, curve and
+// spectrum, placed by the design's units (one unit per pixel of the 32-pixel icon).
+class SmoothIconTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    size = GetParam();
+    icon = loadAsset(QStringLiteral("icon_%1.png").arg(size));
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_EQ(icon.size(), QSize(size, size));
+  }
+
+  // The pixel at design point (x, y), in units of the 32-pixel design.
+  QRgb at(double x, double y) const {
+    const double scale = static_cast<double>(size) / iconSize;
+    return icon.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)) | 0xFF000000u;
+  }
+
+  int size = 0;
+  QImage icon;
+};
+
+TEST_P(SmoothIconTest, IsOpaque) { EXPECT_FALSE(icon.hasAlphaChannel()); }
+
+TEST_P(SmoothIconTest, KeepsTheFrameAndTheField) {
+  EXPECT_EQ(at(0.2, 0.2), nearBlack) << "frame, top left";
+  EXPECT_EQ(at(31.8, 31.8), nearBlack) << "frame, bottom right";
+  EXPECT_EQ(at(2.5, 2.5), fieldGrey) << "field inside the frame";
+  EXPECT_EQ(at(20.5, 3.5), fieldGrey) << "above the curve";
+  EXPECT_EQ(at(15.5, 28.5), fieldGrey) << "below the bottom edge";
+}
+
+TEST_P(SmoothIconTest, CurveAreaIsNearBlackBesideTheSpectrum) {
+  EXPECT_EQ(at(2.5, 25.5), nearBlack) << "left foot";
+  EXPECT_EQ(at(20.5, 24.5), nearBlack) << "tail";
+  EXPECT_EQ(at(14.5, 20.5), nearBlack) << "right of the stripes, under the curve";
+  EXPECT_EQ(at(30.5, 25.5), nearBlack) << "the tail reaches the right frame";
+}
+
+// The stripes blend into one another; in the middle of each stripe's design column the icon
+// shows a colour nearer to that stripe's colour than to any other stripe's.
+TEST_P(SmoothIconTest, SpectrumShowsEachStripeColourAtItsColumn) {
+  for (std::size_t i = 0; i < stripeColours.size(); ++i) {
+    const QRgb shown = at(4.5 + static_cast<double>(i), 25.5);
+    for (std::size_t other = 0; other < stripeColours.size(); ++other) {
+      if (other != i) {
+        EXPECT_LT(distance(shown, stripeColours[i]), distance(shown, stripeColours[other]))
+            << "stripe " << i << " shows " << std::hex << shown;
+      }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopSizes, IconEnlargementTest, ::testing::Values(48, 64, 128, 256),
+TEST_P(SmoothIconTest, PeakLiesBetweenColumns8And9AtRow5) {
+  const double scale = static_cast<double>(size) / iconSize;
+  int topRow = size;
+  int topColumn = -1;
+  for (int y = static_cast<int>(2 * scale); y < static_cast<int>(24 * scale) && topColumn < 0;
+       ++y) {
+    for (int x = static_cast<int>(2 * scale); x < static_cast<int>(30 * scale); ++x) {
+      if (!near(icon.pixel(x, y), fieldGrey, 40)) {
+        topRow = y;
+        topColumn = x;
+        break;
+      }
+    }
+  }
+  EXPECT_NEAR(topRow / scale, 5.0, 0.75);
+  EXPECT_NEAR(topColumn / scale, 9.0, 1.5);
+}
+
+// Smooth edges: where the tail's sloping top crosses a pixel, the pixel blends the field's
+// grey with the area's near-black.
+TEST_P(SmoothIconTest, EdgesAreSmooth) {
+  bool blended = false;
+  for (const QRgb colour : coloursOf(icon)) {
+    const int level = qRed(colour);
+    blended =
+        blended || (qGreen(colour) == level && qBlue(colour) == level && level > 20 && level < 200);
+  }
+  EXPECT_TRUE(blended);
+  EXPECT_GT(coloursOf(icon).size(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopSizes, SmoothIconTest, ::testing::Values(48, 64, 128, 256),
                          [](const ::testing::TestParamInfo<int>& size) {
                            return "Size" + std::to_string(size.param);
                          });
 
-// Paints the SVG's rectangles onto a 32 × 32 grid; transparent where none lies.
-QImage rasteriseSvgRects(const QString& path) {
-  QImage grid(iconSize, iconSize, QImage::Format_ARGB32);
-  grid.fill(Qt::transparent);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return QImage();
+// The SVG's polygon points, "x,y" pairs separated by blanks.
+QList<QPointF> pointsOf(QStringView points) {
+  QList<QPointF> list;
+  for (const QStringView pair : points.split(u' ', Qt::SkipEmptyParts)) {
+    const qsizetype comma = pair.indexOf(u',');
+    list << QPointF(pair.left(comma).toDouble(), pair.mid(comma + 1).toDouble());
   }
-  QXmlStreamReader svg(&file);
-  while (!svg.atEnd()) {
-    svg.readNext();
-    if (svg.isStartElement() && svg.name() == QStringLiteral("rect")) {
-      const QXmlStreamAttributes a = svg.attributes();
-      const QRgb fill = QColor::fromString(a.value("fill")).rgb();
-      const int left = a.value("x").toInt();
-      const int top = a.value("y").toInt();
-      for (int y = top; y < top + a.value("height").toInt(); ++y) {
-        for (int x = left; x < left + a.value("width").toInt(); ++x) {
-          grid.setPixel(x, y, fill);
-        }
-      }
-    }
-  }
-  return svg.hasError() ? QImage() : grid;
+  return list;
 }
 
-TEST(IconSvgTest, DrawsTheSamePixelDesignOnA32UnitGrid) {
-  const QImage icon = loadAsset(QStringLiteral("icon.png"));
-  const QImage grid = rasteriseSvgRects(pictures::testing::assetPath(QStringLiteral("icon.svg")));
-  ASSERT_FALSE(icon.isNull());
-  ASSERT_FALSE(grid.isNull());
-  for (int y = 0; y < iconSize; ++y) {
-    for (int x = 0; x < iconSize; ++x) {
-      EXPECT_EQ(grid.pixel(x, y), icon.pixel(x, y)) << "at " << x << ", " << y;
+TEST(IconSvgTest, DrawsTheSmoothMotifOnA32UnitGrid) {
+  QFile file(pictures::testing::assetPath(QStringLiteral("icon.svg")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QList<QRgb> stops;
+  QList<QPointF> outline;
+  QString viewBox;
+  while (!svg.atEnd()) {
+    svg.readNext();
+    if (!svg.isStartElement()) {
+      continue;
+    }
+    const QXmlStreamAttributes a = svg.attributes();
+    if (svg.name() == QStringLiteral("svg")) {
+      viewBox = a.value("viewBox").toString();
+      EXPECT_FALSE(a.hasAttribute("shape-rendering")) << "drawn smooth, not as pixels";
+    } else if (svg.name() == QStringLiteral("stop")) {
+      stops << QColor::fromString(a.value("stop-color")).rgb();
+    } else if (svg.name() == QStringLiteral("polygon") && outline.isEmpty()) {
+      outline = pointsOf(a.value("points"));
     }
   }
+  ASSERT_FALSE(svg.hasError());
+  EXPECT_EQ(viewBox, QStringLiteral("0 0 32 32"));
+  EXPECT_EQ(stops, QList<QRgb>(stripeColours.begin(), stripeColours.end()));
+  ASSERT_FALSE(outline.isEmpty());
+  QPointF top = outline.first();
+  for (const QPointF& point : outline) {
+    EXPECT_GE(point.x(), 1.0);
+    EXPECT_LE(point.x(), 31.0);
+    EXPECT_LE(point.y(), 26.0) << "the area stands on the bottom edge of row 25";
+    top = point.y() < top.y() ? point : top;
+  }
+  EXPECT_NEAR(top.y(), 5.0, 0.01) << "the peak reaches the top edge of row 5";
+  EXPECT_NEAR(top.x(), 9.0, 0.2) << "between columns 8 and 9";
 }
 
 }  // namespace
