@@ -25,6 +25,7 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/plot_picture.h"
+#include "ui/plot_tools.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void arrowStep(benchmark::State& state, int temperature, bool automatic) {
   for (auto _ : state) {
     clickArrow(form, button);
     QCoreApplication::processEvents();
-    button = button == ui::UpDown::Button::Next ? ui::UpDown::Button::Prev
-                                                : ui::UpDown::Button::Next;
+    button =
+        button == ui::UpDown::Button::Next ? ui::UpDown::Button::Prev : ui::UpDown::Button::Next;
   }
   const auto perStep = benchmark::Counter::kAvgIterations;
   state.counters["steps"] = benchmark::Counter(counter.steps, perStep);
@@ -88,6 +89,20 @@ void arrowStep(benchmark::State& state, int temperature, bool automatic) {
 BENCHMARK_CAPTURE(arrowStep, automatic_5800_5900K, 5800, true)->Apply(configure);
 BENCHMARK_CAPTURE(arrowStep, fixed_29900_30000K, 29900, false)->Apply(configure);
 BENCHMARK_CAPTURE(arrowStep, fixed_1000_1100K, 1000, false)->Apply(configure);
+
+// The same step at 5800↔5900 K with three curves kept over the plot: what the kept curves'
+// sampling and drawing add to a step.
+void arrowStepWithKeptCurves(benchmark::State& state) {
+  TForm1& form = *Form1;
+  ui::PlotTools& tools = form.plotTools();
+  for (QPushButton* preset : {form.Button3, form.Button4, form.Button7}) {
+    preset->click();
+    tools.keepAction()->trigger();
+  }
+  arrowStep(state, 5800, true);
+  tools.clearAction()->trigger();
+}
+BENCHMARK(arrowStepWithKeptCurves)->Apply(configure);
 
 // The repaint of the plot picture alone, the share of the window's painting in a step.
 void plotRepaint(benchmark::State& state) {

@@ -29,7 +29,6 @@ constexpr long double kSweepLimit = 5.01e-6L;                      // [m]
 constexpr float kPercent = 100.0f;                                 // [%]
 constexpr std::int32_t kReferenceTemperature = 5800;               // [K]
 constexpr double kReferencePeakWavelength = 4.996206896551724e-7;  // [m] 0.0028978 ÷ 5800
-constexpr const char* kPercentUnit = " %";
 
 constexpr int kPowerPrecision = 4;
 constexpr int kPowerDecimals = 2;
@@ -85,9 +84,13 @@ void UpdateOverallColor(CalculatorPort& port, std::int32_t temperature) {
   port.setOverallColor(colour);
 }
 
+long double peakWavelengthAt(std::int32_t temperature) {
+  return kWienConstant / static_cast<long double>(temperature);
+}
+
 void computePeakAndPower(CalculatorState& s) {
   const long double t = s.Temperature;
-  s.PeakWavelength = kWienConstant / t;
+  s.PeakWavelength = peakWavelengthAt(s.Temperature);
   s.TotalPower = static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
 }
 
@@ -117,6 +120,14 @@ std::string middleLabelText(const CalculatorState& s, std::string_view separator
                    kAxisDecimals, separator);
 }
 
+std::int32_t columnOf(long double wavelength) {
+  return static_cast<std::int32_t>(roundToInteger(wavelength * widen(kPixelsPerMetre)));
+}
+
+std::int32_t rowOf(long double scaledExitance) {
+  return kBaselineRow - static_cast<std::int32_t>(roundToInteger(scaledExitance));
+}
+
 // Samples the curve from 10 nm in steps of 2 nm while the accumulated wavelength stays at
 // or below the limit: 2500 samples, 10 nm to 5008 nm. The wavelength is accumulated, never
 // recomputed from the index, and the test follows the body.
@@ -125,8 +136,8 @@ void sweepCurve(CalculatorState& s) {
     s.SampleValue = SpectralExitance(s.SweepWavelength, s.Temperature);
     s.SampleValue = s.SampleValue * s.CurveScale;
     TPoint& point = s.CurvePoints[static_cast<std::size_t>(s.SampleIndex - 1)];
-    point.X = static_cast<std::int32_t>(roundToInteger(s.SweepWavelength * widen(kPixelsPerMetre)));
-    point.Y = kBaselineRow - static_cast<std::int32_t>(roundToInteger(s.SampleValue));
+    point.X = columnOf(s.SweepWavelength);
+    point.Y = rowOf(s.SampleValue);
     s.SweepWavelength = s.SweepWavelength + kSweepStep;
     s.SampleIndex = s.SampleIndex + 1;
   } while (s.SweepWavelength <= kSweepLimit);
@@ -137,7 +148,7 @@ void sweepCurve(CalculatorState& s) {
 std::string visibleShareText(const CalculatorState& s, std::string_view separator) {
   const long double percent = widen(VisiblePower(s.Temperature)) * widen(kPercent);
   return fixedText(percent / widen(s.TotalPower), kSharePrecision, kShareDecimals, separator) +
-         kPercentUnit;
+         kShareUnit;
 }
 
 void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
@@ -169,6 +180,18 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
                       }));
 }
 
+// Calls visit(index, wavelength) for the sweep's wavelengths, accumulated from 10 nm in
+// steps of 2 nm as the cycle accumulates them; index counts from 0.
+template <typename Visit>
+void forEachSweepWavelength(Visit visit) {
+  long double wavelength = kSweepStart;
+  std::size_t index = 0;
+  do {
+    visit(index++, wavelength);
+    wavelength = wavelength + kSweepStep;
+  } while (wavelength <= kSweepLimit);
+}
+
 }  // namespace
 
 void InitCalculator(CalculatorState& state, CalculatorPort& port) {
@@ -186,6 +209,42 @@ void Recalculate(CalculatorState& state, CalculatorPort& port) { runCycle(state,
 
 void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
   runCycle(state, port, false);
+}
+
+CurvePointTable ScaledCurvePoints(std::int32_t temperature, long double curveScale) {
+  return checked("a kept curve", temperature, [&] {
+    CurvePointTable points{};
+    forEachSweepWavelength([&](std::size_t index, long double wavelength) {
+      points[index] = {columnOf(wavelength),
+                       rowOf(SpectralExitance(wavelength, temperature) * curveScale)};
+    });
+    return points;
+  });
+}
+
+std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
+  return checked("the table of values", temperature, [&] {
+    std::vector<ExitanceSample> samples;
+    samples.reserve(kCurveSampleCount);
+    forEachSweepWavelength([&](std::size_t, long double wavelength) {
+      samples.push_back({roundToInteger(wavelength / kMetresPerNanometre),
+                         SpectralExitance(wavelength, temperature) * kMetresPerNanometre});
+    });
+    return samples;
+  });
+}
+
+std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature) {
+  const long double wavelength = static_cast<long double>(column) / widen(kPixelsPerMetre);
+  if (!(wavelength >= kSweepStart)) {
+    return std::nullopt;
+  }
+  return checked("the readout", temperature, [&] {
+    const long double exitance = SpectralExitance(wavelength, temperature);
+    const long double maximum = SpectralExitance(peakWavelengthAt(temperature), temperature);
+    return Readout{roundToInteger(wavelength / kMetresPerNanometre), exitance * kMetresPerNanometre,
+                   (exitance * widen(kPercent)) / maximum};
+  });
 }
 
 }  // namespace calc

@@ -8,9 +8,11 @@
 // event pump of another cycle works on the same state and the last writer wins.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/curve_points.h"
 
@@ -77,6 +79,9 @@ class FloatingPointFault : public std::runtime_error {
   std::int32_t temperature_;
 };
 
+// Written after the visible share's number in its display text.
+inline constexpr const char* kShareUnit = " %";
+
 // One-time set-up: the scaling mode, the fixed 5800 K reference scale and the
 // temperature, read through the port.
 void InitCalculator(CalculatorState& state, CalculatorPort& port);
@@ -87,5 +92,33 @@ void Recalculate(CalculatorState& state, CalculatorPort& port);
 
 // The cycle run for a step of the spin control: the same, without the event pump.
 void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port);
+
+// Values read off a curve, with the cycle's constants and its exitance law.
+
+// The curve of `temperature` sampled at the sweep's 2500 wavelengths (10 nm to 5008 nm)
+// and placed in the plot picture with `curveScale` [pixels per W·m⁻³], exactly as the cycle
+// places the current curve: entries 1..2500 written, the rest zero. A kept curve drawn
+// with the current curve's scale keeps its true height beside it.
+CurvePointTable ScaledCurvePoints(std::int32_t temperature, long double curveScale);
+
+// One sample of a curve for a table of values.
+struct ExitanceSample {
+  std::int64_t wavelengthNm = 0;  // [nm] the sweep's wavelength, rounded to whole nanometres
+  long double exitancePerNm = 0;  // [W/(m²·nm)] spectral exitance there
+};
+
+// The 2500 samples of the sweep (10 nm to 5008 nm in steps of 2 nm) at `temperature`.
+std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature);
+
+// What the plot shows in one column of its picture.
+struct Readout {
+  std::int64_t wavelengthNm = 0;     // [nm] the column's wavelength, rounded
+  long double exitancePerNm = 0;     // [W/(m²·nm)] at the column's exact wavelength
+  long double percentOfMaximum = 0;  // [%] of the exitance at the wavelength of the maximum
+};
+
+// The readout for picture column `column` (0.45 pixel per nanometre) at `temperature`;
+// nothing left of the sweep's first wavelength, 10 nm, where the curve has no samples.
+std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature);
 
 }  // namespace calc

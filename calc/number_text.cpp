@@ -18,6 +18,9 @@ constexpr int kMinPrecision = 2;
 constexpr int kMaxPrecision = 18;
 constexpr int kMaxDecimals = 18;
 constexpr int kMaxPaddedExponentDigits = 4;
+constexpr int kFileDigits = 10;      // significant digits of a number written to a file
+constexpr int kPlainPowerFrom = -3;  // 0.001 and more are written in plain decimals
+constexpr int kPlainPowerBelow = 3;  // and so are values below 1000
 
 // |v| as 0.d₁d₂…d₁₈ · 10^exponent: the exact value rounded to 18 significant digits,
 // ties to even. Only for finite, non-zero v.
@@ -26,21 +29,41 @@ struct DecimalExpansion {
   int exponent = 0;
 };
 
-DecimalExpansion expand(long double magnitude) {
-  // "d.ddddddddddddddddde±dddd": 17 digits after the point give 18 significant digits.
+// v in the C locale's scientific notation with `digits` significant digits: the exact value
+// rounded to nearest, ties to even. "d.ddde±dd", at most 40 characters for a long double.
+std::string scientificDigits(long double v, int digits) {
   std::array<char, 40> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, kExpansionDigits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                    std::chars_format::scientific, digits - 1);
+  return std::string(buffer.data(), result.ptr);
+}
+
+// |v| rounded to `digits` significant digits as 0.d₁d₂… · 10^exponent. Only for finite,
+// non-zero v.
+DecimalExpansion expand(long double magnitude, int digits) {
+  const std::string text = scientificDigits(magnitude, digits);
   const std::size_t e = text.find('e');
   DecimalExpansion expansion;
-  expansion.digits.reserve(kExpansionDigits);
+  expansion.digits.reserve(static_cast<std::size_t>(digits));
   expansion.digits += text[0];
-  expansion.digits += text.substr(2, e - 2);
+  if (e > 1) {
+    expansion.digits += text.substr(2, e - 2);
+  }
   int power = 0;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
   expansion.exponent = power + 1;
   return expansion;
+}
+
+// Superscript digits and minus sign of a power of ten, UTF-8.
+std::string superscript(int power) {
+  static constexpr std::array<const char*, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
+                                                          "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string text = power < 0 ? "⁻" : "";
+  for (const char digit : decText(std::abs(power))) {
+    text += kDigits[static_cast<std::size_t>(digit - '0')];
+  }
+  return text;
 }
 
 // Keeps the first `count` digits, rounding half away from zero on the next digit; a carry
@@ -143,7 +166,7 @@ std::string fixedText(long double v, int precision, int decimals, std::string_vi
   if (v == 0.0L) {
     return zeroText(d, separator);
   }
-  DecimalExpansion expansion = expand(std::fabs(v));
+  DecimalExpansion expansion = expand(std::fabs(v), kExpansionDigits);
   const int kept = std::min(expansion.exponent + d, p);
   if (kept < 0) {
     return zeroText(d, separator);
@@ -158,5 +181,25 @@ std::string fixedText(long double v, int precision, int decimals, std::string_vi
   }
   return sign + fixedFormText(expansion, d, separator);
 }
+
+std::string significantText(long double v, int digits, std::string_view separator) {
+  if (v == 0.0L) {
+    return "0";
+  }
+  const DecimalExpansion expansion = expand(v, std::clamp(digits, 1, kExpansionDigits));
+  const int power = expansion.exponent - 1;  // v = d₁.d₂… · 10^power
+  if (power < kPlainPowerFrom || power >= kPlainPowerBelow) {
+    std::string text(1, expansion.digits[0]);
+    if (expansion.digits.size() > 1) {
+      text += separator;
+      text += std::string_view(expansion.digits).substr(1);
+    }
+    return text + " × 10" + superscript(power);
+  }
+  const int decimals = std::max(static_cast<int>(expansion.digits.size()) - expansion.exponent, 0);
+  return fixedFormText(expansion, decimals, separator);
+}
+
+std::string fileNumberText(long double v) { return scientificDigits(v, kFileDigits); }
 
 }  // namespace calc

@@ -26,4 +26,14 @@ std::string decText(std::int64_t n);
 // with its decimals, without a sign.
 std::string fixedText(long double v, int precision, int decimals, std::string_view separator);
 
+// A non-negative v with `digits` significant digits (1..18), rounded to nearest from its
+// exact value, ties to even; trailing zeros are kept, since they are significant. Values
+// from 0.001 up to 1000 (once rounded) are written in plain decimals ("84.3", "0.00120",
+// "100"); the others as a power of ten, "8.43 × 10⁴", "1.87 × 10⁻⁶¹⁰" (UTF-8). Zero is "0".
+std::string significantText(long double v, int digits, std::string_view separator);
+
+// v with ten significant digits in the C locale's scientific notation, "8.430000000e+13",
+// whatever the process's locale: for files that other programs read.
+std::string fileNumberText(long double v);
+
 }  // namespace calc

@@ -20,7 +20,7 @@ program_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool matchbox-window-manager imagemagick x11-utils xclip
-  desktop-file-utils appstream dpkg-dev binutils
+  desktop-file-utils appstream dpkg-dev binutils groff-base
   reuse
 )
 

@@ -66,6 +66,69 @@ Ausstrahlung</translation>
     </message>
 </context>
 <context>
+    <name>CommandLineParser</name>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen (siehe --help).</translation>
+    </message>
+    <message>
+        <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
+        <translation>ungültige Temperatur &apos;%1&apos;: eine ganze Zahl Kelvin von %2 bis %3 angeben.</translation>
+    </message>
+    <message>
+        <source>invalid scaling &apos;%1&apos;: give auto or fixed.</source>
+        <translation>ungültige Skalierung &apos;%1&apos;: auto oder fixed angeben.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
+        <translation>--export-png und --export-csv nennen beide &apos;%1&apos;: zwei verschiedene Dateien angeben.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
+Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+
+Options:
+  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
+  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+  --export-png FILE     write the plot picture to FILE (PNG), open no window
+  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+  -h, --help            show this help and exit
+  -v, --version         show the version and exit
+
+With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Aufruf: %1 [--temperature K] [--scaling auto|fixed] [--export-png DATEI] [--export-csv DATEI]
+Zeigt die spektrale spezifische Ausstrahlung eines schwarzen Körpers über der Wellenlänge, ihr Maximum, die Strahlungsleistung, den sichtbaren Anteil und die Farbe, in der er glüht.
+
+Optionen:
+  --temperature K       mit K Kelvin beginnen, eine ganze Zahl von %2 bis %3 (Vorgabe %4)
+  --scaling auto|fixed  automatische Skalierung oder der feste Maßstab der 5800-K-Kurve (Vorgabe auto)
+  --export-png DATEI    das Bild der Kurve in DATEI schreiben (PNG), kein Fenster öffnen
+  --export-csv DATEI    die Werte der Kurve in DATEI schreiben (CSV), kein Fenster öffnen
+  -h, --help            diese Hilfe zeigen und beenden
+  -v, --version         die Version zeigen und beenden
+
+Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schreibt die Dateien, gibt die angezeigten Werte als Zeilen name=Wert aus und endet.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
+        <translation>%1: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Anzeige --export-png oder --export-csv verwenden.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: %3</source>
+        <translation>%1: &apos;%2&apos; kann nicht geschrieben werden: %3</translation>
+    </message>
+</context>
+<context>
     <name>InfoSheet</name>
     <message>
         <source>share</source>
@@ -212,16 +275,16 @@ Ausstrahlung</translation>
         <translation>sehen, warum eine Glühlampe den größten Teil ihrer Leistung als Infrarot abstrahlt, und die Informationsseite mit einem Diagramm des sichtbaren Anteils über den ganzen Temperaturbereich öffnen</translation>
     </message>
     <message>
-        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
-        <translation>Das Programm braucht kein Netzwerk, liest und schreibt keine Dateien und speichert keine Einstellungen.</translation>
-    </message>
-    <message>
         <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
         <translation>Die Kurve bei 5800 K, etwa der Temperatur der Sonnenoberfläche, mit Maximum, Strahlungsleistung, sichtbarem Anteil und Farbe</translation>
     </message>
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>Schwarzer Körper;Schwarzkörper;Hohlraumstrahlung;Wärmestrahlung;Strahlung;Spektrum;Wellenlänge;Temperatur;Planck;Wien;Stefan-Boltzmann;Farbe;Infrarot;Stern</translation>
+    </message>
+    <message>
+        <source>The program needs no network and keeps no settings; it writes files only when asked to save the picture or the values.</source>
+        <translation>Das Programm braucht kein Netzwerk und speichert keine Einstellungen; es schreibt Dateien nur, wenn das Bild oder die Werte gespeichert werden sollen.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +615,83 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
     <message>
         <source>Ends the program.</source>
         <translation>Beendet das Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptCurvesOverlay</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotTools</name>
+    <message>
+        <source>&amp;Keep this curve</source>
+        <translation>Diese Kurve &amp;behalten</translation>
+    </message>
+    <message>
+        <source>C&amp;lear kept curves</source>
+        <translation>Behaltene Kurven &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save &amp;values…</source>
+        <translation>&amp;Werte speichern…</translation>
+    </message>
+    <message>
+        <source>Right-click for the curve menu:</source>
+        <translation>Rechtsklick für das Kurvenmenü:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The values could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Die Werte konnten nicht als „%1“ gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save values</source>
+        <translation>Werte speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReadoutBox</name>
+    <message>
+        <source>%1 nm
+%2 W/(m²·nm)
+%3 % of the maximum</source>
+        <translation>%1 nm
+%2 W/(m²·nm)
+%3 % des Maximums</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Wert unter dem Mauszeiger</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,69 @@
     </message>
 </context>
 <context>
+    <name>CommandLineParser</name>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
+        <translation>argumento inesperado &apos;%1&apos;: el programa solo acepta opciones (véase --help).</translation>
+    </message>
+    <message>
+        <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
+        <translation>temperatura no válida &apos;%1&apos;: indique un número entero de kelvin de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>invalid scaling &apos;%1&apos;: give auto or fixed.</source>
+        <translation>escala no válida &apos;%1&apos;: indique auto o fixed.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
+        <translation>--export-png y --export-csv nombran ambos &apos;%1&apos;: indique dos archivos distintos.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
+Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+
+Options:
+  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
+  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+  --export-png FILE     write the plot picture to FILE (PNG), open no window
+  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+  -h, --help            show this help and exit
+  -v, --version         show the version and exit
+
+With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Uso: %1 [--temperature K] [--scaling auto|fixed] [--export-png ARCHIVO] [--export-csv ARCHIVO]
+Muestra la exitancia espectral de un cuerpo negro en función de la longitud de onda, su máximo, su potencia total, la fracción visible y el color con el que brilla.
+
+Opciones:
+  --temperature K         empezar en K kelvin, un número entero de %2 a %3 (por defecto %4)
+  --scaling auto|fixed    escala automática, o la escala fija de la curva de 5800 K (por defecto auto)
+  --export-png ARCHIVO    escribir la imagen de la curva en ARCHIVO (PNG), sin abrir ventana
+  --export-csv ARCHIVO    escribir los valores de la curva en ARCHIVO (CSV), sin abrir ventana
+  -h, --help              mostrar esta ayuda y salir
+  -v, --version           mostrar la versión y salir
+
+Con --export-png o --export-csv no hace falta pantalla: el programa escribe los archivos, imprime los valores mostrados como líneas nombre=valor y termina.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
+        <translation>%1: no hay pantalla donde abrir la ventana (no está definida DISPLAY ni WAYLAND_DISPLAY); use --export-png o --export-csv para trabajar sin ella.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: %3</source>
+        <translation>%1: no se puede escribir &apos;%2&apos;: %3</translation>
+    </message>
+</context>
+<context>
     <name>InfoSheet</name>
     <message>
         <source>share</source>
@@ -211,16 +274,16 @@
         <translation>ver por qué una bombilla emite la mayor parte de su potencia como infrarrojo y abrir la página de información con un gráfico de la fracción visible en todo el intervalo de temperaturas</translation>
     </message>
     <message>
-        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
-        <translation>El programa no necesita red, no lee ni escribe archivos y no guarda ninguna configuración.</translation>
-    </message>
-    <message>
         <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
         <translation>La curva a 5800 K, aproximadamente la temperatura de la superficie del Sol, con su máximo, su potencia total, su fracción visible y su color</translation>
     </message>
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>cuerpo negro;radiación;radiación térmica;espectro;longitud de onda;temperatura;Planck;Wien;Stefan-Boltzmann;color;infrarrojo;estrella</translation>
+    </message>
+    <message>
+        <source>The program needs no network and keeps no settings; it writes files only when asked to save the picture or the values.</source>
+        <translation>El programa no necesita red y no guarda ninguna configuración; solo escribe archivos cuando se le pide guardar la imagen o los valores.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +614,83 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
     <message>
         <source>Ends the program.</source>
         <translation>Sale del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptCurvesOverlay</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotTools</name>
+    <message>
+        <source>&amp;Keep this curve</source>
+        <translation>&amp;Guardar esta curva</translation>
+    </message>
+    <message>
+        <source>C&amp;lear kept curves</source>
+        <translation>&amp;Borrar las curvas guardadas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;values…</source>
+        <translation>Guardar &amp;valores…</translation>
+    </message>
+    <message>
+        <source>Right-click for the curve menu:</source>
+        <translation>Clic derecho para el menú de la curva:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>No se pudo guardar la imagen como «%1»: %2. Un archivo ya existente no cambia.</translation>
+    </message>
+    <message>
+        <source>The values could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>No se pudieron guardar los valores como «%1»: %2. Un archivo ya existente no cambia.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save values</source>
+        <translation>Guardar valores</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReadoutBox</name>
+    <message>
+        <source>%1 nm
+%2 W/(m²·nm)
+%3 % of the maximum</source>
+        <translation>%1 nm
+%2 W/(m²·nm)
+%3 % del máximo</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Valor bajo el puntero</translation>
     </message>
 </context>
 </TS>

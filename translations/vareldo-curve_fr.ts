@@ -65,6 +65,69 @@
     </message>
 </context>
 <context>
+    <name>CommandLineParser</name>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
+        <translation>argument inattendu « %1 » : le programme n&apos;accepte que des options (voir --help).</translation>
+    </message>
+    <message>
+        <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
+        <translation>température invalide « %1 » : donner un nombre entier de kelvins de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>invalid scaling &apos;%1&apos;: give auto or fixed.</source>
+        <translation>échelle invalide « %1 » : donner auto ou fixed.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
+        <translation>--export-png et --export-csv nomment tous deux « %1 » : donner deux fichiers différents.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
+Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+
+Options:
+  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
+  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+  --export-png FILE     write the plot picture to FILE (PNG), open no window
+  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+  -h, --help            show this help and exit
+  -v, --version         show the version and exit
+
+With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Usage : %1 [--temperature K] [--scaling auto|fixed] [--export-png FICHIER] [--export-csv FICHIER]
+Montre l&apos;exitance spectrale d&apos;un corps noir en fonction de la longueur d&apos;onde, son maximum, sa puissance totale, la part visible et la couleur dans laquelle il brille.
+
+Options :
+  --temperature K         commencer à K kelvins, un nombre entier de %2 à %3 (par défaut %4)
+  --scaling auto|fixed    échelle automatique, ou l&apos;échelle fixe de la courbe à 5800 K (par défaut auto)
+  --export-png FICHIER    écrire l&apos;image de la courbe dans FICHIER (PNG), sans ouvrir de fenêtre
+  --export-csv FICHIER    écrire les valeurs de la courbe dans FICHIER (CSV), sans ouvrir de fenêtre
+  -h, --help              afficher cette aide et quitter
+  -v, --version           afficher la version et quitter
+
+Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le programme écrit les fichiers, imprime les valeurs affichées en lignes nom=valeur et se termine.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
+        <translation>%1 : aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; utiliser --export-png ou --export-csv pour travailler sans.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: %3</source>
+        <translation>%1 : impossible d&apos;écrire « %2 » : %3</translation>
+    </message>
+</context>
+<context>
     <name>InfoSheet</name>
     <message>
         <source>share</source>
@@ -211,16 +274,16 @@
         <translation>comprendre pourquoi une ampoule émet l&apos;essentiel de sa puissance dans l&apos;infrarouge, et ouvrir la page d&apos;information pour un graphique de la part visible sur toute la plage de températures</translation>
     </message>
     <message>
-        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
-        <translation>Le programme n&apos;a pas besoin de réseau, ne lit ni n&apos;écrit aucun fichier et ne conserve aucun réglage.</translation>
-    </message>
-    <message>
         <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
         <translation>La courbe à 5800 K, environ la température de la surface du Soleil, avec son maximum, sa puissance rayonnée, sa part visible et sa couleur</translation>
     </message>
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>corps noir;rayonnement;rayonnement thermique;spectre;longueur d&apos;onde;température;Planck;Wien;Stefan-Boltzmann;couleur;infrarouge;étoile</translation>
+    </message>
+    <message>
+        <source>The program needs no network and keeps no settings; it writes files only when asked to save the picture or the values.</source>
+        <translation>Le programme n&apos;a pas besoin de réseau et ne conserve aucun réglage ; il n&apos;écrit de fichiers que sur demande, pour enregistrer l&apos;image ou les valeurs.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +614,83 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
     <message>
         <source>Ends the program.</source>
         <translation>Quitte le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptCurvesOverlay</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotTools</name>
+    <message>
+        <source>&amp;Keep this curve</source>
+        <translation>&amp;Garder cette courbe</translation>
+    </message>
+    <message>
+        <source>C&amp;lear kept curves</source>
+        <translation>&amp;Effacer les courbes gardées</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save &amp;values…</source>
+        <translation>Enregistrer les &amp;valeurs…</translation>
+    </message>
+    <message>
+        <source>Right-click for the curve menu:</source>
+        <translation>Clic droit pour le menu de la courbe :</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+    </message>
+    <message>
+        <source>The values could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Les valeurs n&apos;ont pas pu être enregistrées sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save values</source>
+        <translation>Enregistrer les valeurs</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReadoutBox</name>
+    <message>
+        <source>%1 nm
+%2 W/(m²·nm)
+%3 % of the maximum</source>
+        <translation>%1 nm
+%2 W/(m²·nm)
+%3 % du maximum</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Valeur sous le pointeur</translation>
     </message>
 </context>
 </TS>

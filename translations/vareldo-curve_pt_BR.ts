@@ -65,6 +65,69 @@
     </message>
 </context>
 <context>
+    <name>CommandLineParser</name>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
+        <translation>argumento inesperado &apos;%1&apos;: o programa aceita apenas opções (veja --help).</translation>
+    </message>
+    <message>
+        <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
+        <translation>temperatura inválida &apos;%1&apos;: informe um número inteiro de kelvin de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>invalid scaling &apos;%1&apos;: give auto or fixed.</source>
+        <translation>escala inválida &apos;%1&apos;: informe auto ou fixed.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
+        <translation>--export-png e --export-csv indicam ambos &apos;%1&apos;: informe dois arquivos diferentes.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
+Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+
+Options:
+  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
+  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+  --export-png FILE     write the plot picture to FILE (PNG), open no window
+  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+  -h, --help            show this help and exit
+  -v, --version         show the version and exit
+
+With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Uso: %1 [--temperature K] [--scaling auto|fixed] [--export-png ARQUIVO] [--export-csv ARQUIVO]
+Mostra a exitância espectral de um corpo negro em função do comprimento de onda, seu máximo, sua potência total, a fração visível e a cor com que ele brilha.
+
+Opções:
+  --temperature K         começar em K kelvin, um número inteiro de %2 a %3 (padrão %4)
+  --scaling auto|fixed    escala automática, ou a escala fixa da curva de 5800 K (padrão auto)
+  --export-png ARQUIVO    gravar a imagem da curva em ARQUIVO (PNG), sem abrir janela
+  --export-csv ARQUIVO    gravar os valores da curva em ARQUIVO (CSV), sem abrir janela
+  -h, --help              mostrar esta ajuda e sair
+  -v, --version           mostrar a versão e sair
+
+Com --export-png ou --export-csv não é preciso tela: o programa grava os arquivos, imprime os valores exibidos como linhas nome=valor e termina.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
+        <translation>%1: não há tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida); use --export-png ou --export-csv para trabalhar sem ela.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: %3</source>
+        <translation>%1: não é possível gravar &apos;%2&apos;: %3</translation>
+    </message>
+</context>
+<context>
     <name>InfoSheet</name>
     <message>
         <source>share</source>
@@ -211,16 +274,16 @@
         <translation>ver por que uma lâmpada emite a maior parte de sua potência como infravermelho e abrir a página de informação com um gráfico da fração visível em toda a faixa de temperaturas</translation>
     </message>
     <message>
-        <source>The program needs no network, reads and writes no files and keeps no settings.</source>
-        <translation>O programa não precisa de rede, não lê nem grava arquivos e não guarda configurações.</translation>
-    </message>
-    <message>
         <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
         <translation>A curva a 5800 K, aproximadamente a temperatura da superfície do Sol, com seu máximo, potência total, fração visível e cor</translation>
     </message>
     <message>
         <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
         <translation>corpo negro;radiação;radiação térmica;espectro;comprimento de onda;temperatura;Planck;Wien;Stefan-Boltzmann;cor;infravermelho;estrela</translation>
+    </message>
+    <message>
+        <source>The program needs no network and keeps no settings; it writes files only when asked to save the picture or the values.</source>
+        <translation>O programa não precisa de rede e não guarda configurações; só grava arquivos quando se pede para salvar a imagem ou os valores.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +614,83 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
     <message>
         <source>Ends the program.</source>
         <translation>Encerra o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptCurvesOverlay</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotTools</name>
+    <message>
+        <source>&amp;Keep this curve</source>
+        <translation>&amp;Manter esta curva</translation>
+    </message>
+    <message>
+        <source>C&amp;lear kept curves</source>
+        <translation>&amp;Limpar curvas mantidas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Save &amp;values…</source>
+        <translation>Salvar &amp;valores…</translation>
+    </message>
+    <message>
+        <source>Right-click for the curve menu:</source>
+        <translation>Clique com o botão direito para o menu da curva:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Não foi possível salvar a imagem como “%1”: %2. Um arquivo já existente fica inalterado.</translation>
+    </message>
+    <message>
+        <source>The values could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Não foi possível salvar os valores como “%1”: %2. Um arquivo já existente fica inalterado.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>Save values</source>
+        <translation>Salvar valores</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReadoutBox</name>
+    <message>
+        <source>%1 nm
+%2 W/(m²·nm)
+%3 % of the maximum</source>
+        <translation>%1 nm
+%2 W/(m²·nm)
+%3 % do máximo</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Valor sob o ponteiro</translation>
     </message>
 </context>
 </TS>

@@ -17,12 +17,9 @@
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
 #include "ui/plot_picture.h"
-#include "ui/translation.h"
+#include "ui/plot_tools.h"
 
 TForm1* Form1 = nullptr;
-
-// Registers the built-in pictures of the static library; must sit outside any namespace.
-static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
@@ -40,20 +37,15 @@ const QColor kBlack(0, 0, 0);
 constexpr int kPlotScrollBarHeight = 17;  // [px]
 constexpr int kInfoBevelWidth = 3;        // [px]
 
-// The built-in pictures; those with words exist once per language.
-const char* const kPlotBackgroundPicture = "plot_background.png";
-const char* const kAxisCaptionPicture = "axis_caption.png";
-const char* const kInfoSheetPicture = "info_sheet.png";
+// The built-in pictures.
+const char* const kAxisCaptionPicture = ":/assets/axis_caption.png";
+const char* const kInfoSheetPicture = ":/assets/info_sheet.png";
 const char* const kIconPicture = ":/assets/icon.png";
 
 const char* const kCreditText = QT_TRANSLATE_NOOP("TForm1", "Vareldo Curve team");
 
-// Temperature range and start of the spin control.
-constexpr std::int16_t kLowestTemperature = 1000;    // [K]
-constexpr std::int16_t kHighestTemperature = 30000;  // [K]
-constexpr std::int16_t kStartTemperature = 5800;     // [K]
-constexpr int kStartStep = 100;                      // [K]
-constexpr int kPageStep = 1000;                      // [K] Page Up / Page Down in Edit1
+constexpr int kStartStep = 100;  // [K] of the spin control
+constexpr int kPageStep = 1000;  // [K] Page Up / Page Down in Edit1
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name, const QRect& geometry) {
@@ -132,13 +124,6 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
                    kBlack);
 }
 
-// Decodes the built-in picture `fileName` of the current language.
-QImage loadPicture(const char* fileName) {
-  registerPictures();
-  return QImage(ui::localizedPicture(QString::fromLatin1(fileName)))
-      .convertToFormat(QImage::Format_RGB888);
-}
-
 // Makes `form` the program's window before any part of it is built, so that code run during
 // the construction finds it; returns the parent for the base class.
 QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
@@ -148,9 +133,10 @@ QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, const ui::StartState& start)
     : QWidget(registerAsForm1(this, parent)),
-      plotPicture_(ui::toBitmap(loadPicture(kPlotBackgroundPicture))),
+      start_(start),
+      plotPicture_(ui::toBitmap(ui::builtInPicture(ui::kPlotBackgroundPicture))),
       Background(plotPicture_.width(), plotPicture_.height()),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
@@ -176,6 +162,7 @@ TForm1::TForm1(QWidget* parent)
   UpDown1->setFocus();
 
   bindHandlers();
+  plotTools_ = std::make_unique<ui::PlotTools>(this);
   runFormCreate();
 }
 
@@ -261,9 +248,9 @@ void TForm1::createInputGroup() {
   Label7 = makeLabel(Panel3, "Label7", QRect(216, 28, 14, 24), QStringLiteral("K"), FontKey::E);
   Label5 = makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), tr("step size"), FontKey::A);
   UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
-  UpDown1->setRange(kLowestTemperature, kHighestTemperature);
+  UpDown1->setRange(ui::kLowestTemperature, ui::kHighestTemperature);
   UpDown1->setIncrement(kStartStep);
-  UpDown1->setPosition(kStartTemperature);
+  UpDown1->setPosition(start_.temperature);
   RadioButton1 = makeRadioButton(Panel3, "RadioButton1", QRect(116, 84, 65, 17),
                                  QStringLiteral("10 K"), false);
   RadioButton2 = makeRadioButton(Panel3, "RadioButton2", QRect(116, 100, 73, 17),
@@ -279,9 +266,9 @@ void TForm1::createInputGroup() {
   Label4 = makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), tr("automatic"), FontKey::A);
   Label8 = makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), tr("scaling"), FontKey::A);
   RadioButton3 = makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17),
-                                 tr("on", "automatic scaling"), true);
+                                 tr("on", "automatic scaling"), start_.automaticScaling);
   RadioButton4 = makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17),
-                                 tr("off", "automatic scaling"), false);
+                                 tr("off", "automatic scaling"), !start_.automaticScaling);
 
   Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
   Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), tr("Sun"));
@@ -452,8 +439,8 @@ void TForm1::fitRestoredWindowToScreen() {
 
 void TForm1::loadPictures() {
   Image1->setPicture(ui::viewOf(plotPicture_));
-  Image2->setPicture(loadPicture(kAxisCaptionPicture));
-  Image4->setPicture(loadPicture(kInfoSheetPicture));
+  Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
+  Image4->setPicture(ui::builtInPicture(kInfoSheetPicture));
   setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
 }
 
@@ -500,6 +487,7 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
   plot::DrawCurve(plotPicture_, Background, points);
   Image1->update();
+  emit curveRedrawn();
 }
 
 void TForm1::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -23,11 +23,17 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 #include "calc/calculator.h"
 #include "plot/bitmap.h"
 #include "ui/controls.h"
+#include "ui/start_state.h"
 #include "ui/up_down.h"
+
+namespace ui {
+class PlotTools;
+}
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
   Q_OBJECT
@@ -37,7 +43,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   static constexpr QRect kNormalBounds{11, 287, 1155, 1398};  // [px] restored window
   static constexpr int kPlotScrollStep = 8;                   // [px] per scroll-arrow click
 
-  explicit TForm1(QWidget* parent = nullptr);
+  // Opens at the start state's temperature and scaling mode, by default 5800 K, automatic.
+  explicit TForm1(QWidget* parent = nullptr, const ui::StartState& start = {});
   ~TForm1() override;
 
   // Event handlers, one per bound event.
@@ -56,6 +63,11 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void Button5Click();
   void Button6Click();
   void Button2Click();
+
+  // The calculator's state as the last cycle left it.
+  const calc::CalculatorState& calculatorState() const { return calculator_; }
+  // The plot's readout, kept curves and exports.
+  ui::PlotTools& plotTools() const { return *plotTools_; }
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -122,6 +134,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   ui::Label* Label15 = nullptr;
   QPushButton* Button6 = nullptr;
 
+ signals:
+  // The plot picture has been redrawn for the calculator's current state.
+  void curveRedrawn();
+
  protected:
   // calc::CalculatorPort: used by the cycle, reached from outside through the port.
   std::int16_t spinPosition() override;
@@ -155,6 +171,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void applyScalingSwitch();           // the mode from the "on" button, then a cycle
   void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
 
+  ui::StartState start_;
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
@@ -165,6 +182,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
+  // Last, so that it goes first, while every control still stands.
+  std::unique_ptr<ui::PlotTools> plotTools_;
 };
 
 // The window, valid from the start of its construction until it is destroyed.

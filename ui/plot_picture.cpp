@@ -6,7 +6,17 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ui/translation.h"
+
+// Registers the built-in pictures of the static library; must sit outside any namespace.
+static void registerPictures() { Q_INIT_RESOURCE(resources); }
+
 namespace ui {
+
+QImage builtInPicture(const char* path) {
+  registerPictures();
+  return QImage(localizedPicture(QString::fromLatin1(path))).convertToFormat(QImage::Format_RGB888);
+}
 
 plot::Bitmap toBitmap(const QImage& picture) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);

@@ -112,16 +112,14 @@ QString installTranslation(const QString& language, const QString& folder) {
 
 QString currentLanguage() { return installed().language; }
 
-QString localizedPicture(const QString& fileName) {
+QString localizedPicture(const QString& path) {
   const QString language = currentLanguage();
-  if (!language.isEmpty()) {
-    const QString translated =
-        kPicturesFolder + QLatin1Char('/') + language + QLatin1Char('/') + fileName;
-    if (QFile::exists(translated)) {
-      return translated;
-    }
+  if (language.isEmpty() || !path.startsWith(kPicturesFolder + QLatin1Char('/'))) {
+    return path;
   }
-  return kPicturesFolder + QLatin1Char('/') + fileName;
+  const QString translated =
+      kPicturesFolder + QLatin1Char('/') + language + path.mid(kPicturesFolder.size());
+  return QFile::exists(translated) ? translated : path;
 }
 
 }  // namespace ui

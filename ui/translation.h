@@ -36,8 +36,8 @@ QString installTranslation(const QString& language,
 // The language installTranslation last put into effect; empty for English.
 QString currentLanguage();
 
-// The picture `fileName` of the built-in pictures in the current language: the translated
-// one from the language's folder where there is one, else the English one.
-QString localizedPicture(const QString& fileName);
+// The built-in picture at `path` (":/assets/<file>") in the current language: the path of the
+// language's own picture (":/assets/<language>/<file>") where there is one, else `path`.
+QString localizedPicture(const QString& path);
 
 }  // namespace ui

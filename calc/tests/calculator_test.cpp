@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,106 @@ TEST(Faults, InvalidOperationBecomesAnError) {
         }
       },
       calc::FloatingPointFault);
+}
+
+// Values read off the curves, against the cycle itself and against Planck's law worked
+// out in 40-digit decimal arithmetic with the calculator's constants.
+
+struct KeptCurveCase {
+  const char* why;
+  std::int16_t temperature;  // [K]
+  bool automatic;
+};
+
+class KeptCurveAtItsOwnTemperature : public testing::TestWithParam<KeptCurveCase> {};
+
+TEST_P(KeptCurveAtItsOwnTemperature, IsTheCyclesOwnCurve) {
+  const KeptCurveCase& c = GetParam();
+  Calculator calculator(c.temperature, c.automatic);
+  calculator.run();
+  EXPECT_EQ(calc::ScaledCurvePoints(c.temperature, calculator.state.CurveScale),
+            calculator.port.drawn)
+      << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCurveAtItsOwnTemperature,
+                         testing::Values(KeptCurveCase{"coldest, automatic", 1000, true},
+                                         KeptCurveCase{"sun, fixed", 5800, false},
+                                         KeptCurveCase{"hottest, fixed, far above the picture",
+                                                       30000, false},
+                                         KeptCurveCase{"hottest, automatic", 30000, true}),
+                         caseName<KeptCurveCase>);
+
+int topRow(const calc::CurvePointTable& points) {
+  const auto top =
+      std::min_element(points.begin(), points.begin() + calc::kCurveSampleCount,
+                       [](const calc::TPoint& a, const calc::TPoint& b) { return a.Y < b.Y; });
+  return top->Y;
+}
+
+TEST(KeptCurve, FixedScalingKeepsTheSunOnItsOwnTopRow) {
+  Calculator now(3000, false);
+  now.run();
+  EXPECT_EQ(topRow(calc::ScaledCurvePoints(5800, now.state.CurveScale)), 18);
+}
+
+// Peak exitances go as T⁵: a 3000 K curve under the 5800 K curve's automatic scale tops
+// out 432·(3000/5800)⁵ = 15.99 pixels above the baseline, and a 5800 K curve under the
+// 3000 K scale 432·(5800/3000)⁵ = 11668.6 pixels above it.
+TEST(KeptCurve, AutomaticScalingKeepsTrueRelativeHeights) {
+  Calculator sun(5800, true);
+  sun.run();
+  EXPECT_EQ(topRow(calc::ScaledCurvePoints(3000, sun.state.CurveScale)), 450 - 16);
+  Calculator cool(3000, true);
+  cool.run();
+  EXPECT_NEAR(topRow(calc::ScaledCurvePoints(5800, cool.state.CurveScale)), 450 - 11668.6, 2.0);
+}
+
+TEST(ExitanceSamples, TheSweepsWavelengthsInWattsPerSquareMetreAndNanometre) {
+  const std::vector<calc::ExitanceSample> samples = calc::ExitanceSamples(5800);
+  ASSERT_EQ(samples.size(), 2500u);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    ASSERT_EQ(samples[i].wavelengthNm, static_cast<std::int64_t>(10 + 2 * i));
+  }
+  EXPECT_NEAR(static_cast<double>(samples[0].exitancePerNm / 5.79635757559492e-93L), 1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(samples[245].exitancePerNm / 84266.4841869911L), 1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(samples[2499].exitancePerNm / 185.380521400281L), 1.0, 1e-12);
+}
+
+struct ReadoutCase {
+  const char* why;
+  std::int32_t column;
+  std::int32_t temperature;   // [K]
+  std::int64_t wavelengthNm;  // [nm]
+  long double exitancePerNm;  // [W/(m²·nm)]
+  long double percent;        // [%] of the maximum
+};
+
+class ReadoutAtColumn : public testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(ReadoutAtColumn, PlancksLawAtTheColumnsWavelength) {
+  const ReadoutCase& c = GetParam();
+  const std::optional<calc::Readout> readout = calc::ReadoutAtColumn(c.column, c.temperature);
+  ASSERT_TRUE(readout.has_value()) << c.why;
+  EXPECT_EQ(readout->wavelengthNm, c.wavelengthNm) << c.why;
+  EXPECT_NEAR(static_cast<double>(readout->exitancePerNm / c.exitancePerNm), 1.0, 1e-5) << c.why;
+  EXPECT_NEAR(static_cast<double>(readout->percentOfMaximum / c.percent), 1.0, 1e-5) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadoutAtColumn,
+    testing::Values(
+        ReadoutCase{"sun at 500 nm, next to its maximum", 225, 5800, 500, 84266.5L, 100.0L},
+        ReadoutCase{"coldest at its maximum", 1304, 1000, 2898, 12.8385L, 100.0L},
+        ReadoutCase{"light bulb at 1000 nm", 450, 2500, 1000, 1185.34L, 94.5425L},
+        ReadoutCase{"hottest at the last column", 2249, 30000, 4998, 1192.24L, 0.000382157L},
+        ReadoutCase{"first column with a reading", 5, 30000, 11, 0.000385351L, 1.23519e-10L}),
+    caseName<ReadoutCase>);
+
+TEST(ReadoutAtColumn, NothingLeftOfTheFirstSample) {
+  EXPECT_FALSE(calc::ReadoutAtColumn(4, 5800).has_value());  // 8.9 nm
+  EXPECT_FALSE(calc::ReadoutAtColumn(0, 1000).has_value());
+  EXPECT_FALSE(calc::ReadoutAtColumn(-3, 1000).has_value());
 }
 
 }  // namespace

@@ -61,6 +61,45 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"multi-byte separator", 0.5L, 6, 5, "\u066B", "0\u066B50000"}),
     caseName<FixedCase>);
 
+struct SignificantCase {
+  const char* why;
+  long double value;
+  const char* separator;
+  const char* expected;
+};
+
+class SignificantText : public testing::TestWithParam<SignificantCase> {};
+
+TEST_P(SignificantText, ThreeDigitsPlainOrAsAPowerOfTen) {
+  const SignificantCase& c = GetParam();
+  EXPECT_EQ(calc::significantText(c.value, 3, c.separator), c.expected) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignificantText,
+    testing::Values(
+        SignificantCase{"two integer digits and one decimal", 84.3449L, ".", "84.3"},
+        SignificantCase{"hundred without decimals", 99.96L, ".", "100"},
+        SignificantCase{"trailing zero is significant and kept", 1.2L, ".", "1.20"},
+        SignificantCase{"smallest plain value keeps its leading zeros", 0.0012L, ".", "0.00120"},
+        SignificantCase{"below a thousandth: power of ten", 0.000999L, ".", "9.99 × 10⁻⁴"},
+        SignificantCase{"rounding up to a thousand takes the power form", 999.6L, ".",
+                        "1.00 × 10³"},
+        SignificantCase{"large value", 84266.48L, ".", "8.43 × 10⁴"},
+        SignificantCase{"tiny value far below the double range", 1.87e-610L, ".", "1.87 × 10⁻⁶¹⁰"},
+        SignificantCase{"ties go to even on the exact value", 0.125L, ".", "0.125"},
+        SignificantCase{"comma separator", 84.3449L, ",", "84,3"},
+        SignificantCase{"comma separator in the power form", 84266.48L, ",", "8,43 × 10⁴"},
+        SignificantCase{"zero", 0.0L, ".", "0"}),
+    caseName<SignificantCase>);
+
+TEST(FileNumberText, TenSignificantDigitsInScientificNotation) {
+  EXPECT_EQ(calc::fileNumberText(84266.48418699L), "8.426648419e+04");
+  EXPECT_EQ(calc::fileNumberText(0.1L), "1.000000000e-01");
+  EXPECT_EQ(calc::fileNumberText(1.87e-610L), "1.870000000e-610");
+  EXPECT_EQ(calc::fileNumberText(3.0L), "3.000000000e+00");
+}
+
 TEST(DecText, PlainDigitsWithSign) {
   EXPECT_EQ(calc::decText(5800), "5800");
   EXPECT_EQ(calc::decText(0), "0");

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree (a DESTDIR or an unpacked Debian package) for exactly the files a
 # desktop installation of the program holds: the executable, the desktop entry, the AppStream
-# metadata, the icon at each hicolor size, each PNG icon as large as its folder says, and the
-# machine-readable Debian copyright file; and the metadata's cross-references (launchable
-# desktop entry) with appstreamcli.
+# metadata, the manual page, the bash completion, the icon at each hicolor size, each PNG icon
+# as large as its folder says, and the machine-readable Debian copyright file; and the
+# metadata's cross-references (launchable desktop entry) with appstreamcli.
 #
 # Usage: check_installed_tree.sh ROOT   (ROOT holds usr/)
 set -euo pipefail
@@ -20,6 +20,8 @@ expected_files() {
   echo usr/bin/vareldo-curve
   echo "usr/share/applications/$app_id.desktop"
   echo "usr/share/metainfo/$app_id.metainfo.xml"
+  echo usr/share/man/man1/vareldo-curve.1
+  echo usr/share/bash-completion/completions/vareldo-curve
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   echo "$copyright"
   for size in "${icon_sizes[@]}"; do

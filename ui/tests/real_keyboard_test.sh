@@ -24,17 +24,6 @@ keys() {
   DISPLAY=$display xdotool key --delay 60 "$@"
 }
 
-# Waits up to ~10 s until a client pixel shows the expected colour; a failure otherwise.
-await_pixel() {
-  local x=$1 y=$2 expected=$3 what=$4 i
-  for i in $(seq 1 40); do
-    capture "$work_dir/step.png"
-    [[ "$(pixel "$x" "$y")" == "$expected" ]] && return 0
-    sleep 0.25
-  done
-  fail "$what at ($x, $y): expected $expected, got $(pixel "$x" "$y")"
-}
-
 # The text of the focused field, selected and copied as a user would.
 copied_text() {
   keys ctrl+a ctrl+c

@@ -17,34 +17,12 @@ work_dir=$2
 source "$(dirname "$0")/x_session.sh"
 
 # Client-area points of the controls (the layout's positions added up through the parents).
-readonly up_arrow="140 584"        # UpDown1, upper half
-readonly proxima_button="484 646"  # Button3
-readonly scaling_off="296 656"     # RadioButton4
-readonly info_button="994 452"     # Button5
-readonly close_button="516 676"    # Button6
-readonly end_button="994 492"      # Button2
-readonly circle_centre="960 633"   # Shape8
-readonly plot_left=72              # [px] client column of plot picture column 0
-readonly plot_top=10               # [px] client row of plot picture row 0
+readonly up_arrow="140 584"      # UpDown1, upper half
+readonly info_button="994 452"   # Button5
+readonly close_button="516 676"  # Button6
+readonly circle_centre="960 633" # Shape8
 
-readonly yellow="255,255,0"
-readonly grey="138,138,138"
 readonly info_ground="88,88,88"
-
-click() {
-  DISPLAY=$display xdotool mousemove $((left + $1)) $((top + $2)) click 1
-}
-
-# Waits up to ~10 s until a client pixel shows the expected colour; a failure otherwise.
-await_pixel() {
-  local x=$1 y=$2 expected=$3 what=$4 i
-  for i in $(seq 1 40); do
-    capture "$work_dir/step.png"
-    [[ "$(pixel "$x" "$y")" == "$expected" ]] && return 0
-    sleep 0.25
-  done
-  fail "$what at ($x, $y): expected $expected, got $(pixel "$x" "$y")"
-}
 
 # The curve reaches picture row 18 (the automatic maximum) somewhere in picture columns
 # from..to, and nowhere in the columns of another curve's maximum.
@@ -91,10 +69,6 @@ click $close_button
 await_pixel 10 300 "$plot_ground" "plot panel after closing the information panel"
 
 # "END" ends the program with exit code 0.
-click $end_button
-status=0
-timeout 15 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after END"
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with exit code $status"
+end_program
 
 finish "real program checks passed"

@@ -278,6 +278,18 @@ class TranslationTest : public QObject {
         if (words.isEmpty() || name == QLatin1String("Shape8")) {
           continue;  // the colour circle's description is checked on its own
         }
+        if (name == QLatin1String("Image1") && englishWords[i].first == QLatin1String("tooltip")) {
+          // The plot's tooltip is made at run time: a heading, then the menu's actions with
+          // their shortcuts, a line each.
+          const QStringList englishLines = words.split(QLatin1Char('\n'));
+          const QStringList translatedLines = translatedWords[i].second.split(QLatin1Char('\n'));
+          QCOMPARE(translatedLines.size(), englishLines.size());
+          QCOMPARE(translatedLines.first(), linguist.translations.value(englishLines.first()));
+          for (qsizetype line = 1; line < englishLines.size(); ++line) {
+            QVERIFY2(translatedLines[line] != englishLines[line], qPrintable(englishLines[line]));
+          }
+          continue;
+        }
         QVERIFY2(linguist.translations.contains(words),
                  qPrintable(what + ": \"" + words + "\" is not in the translation"));
         QCOMPARE(translatedWords[i].second, linguist.translations.value(words));

@@ -17,6 +17,16 @@ readonly purple="60,0,60"
 readonly form_ground="158,158,158"
 readonly wm_frame=8  # [px] the most a side of the window manager's frame may take
 
+# Client-area points of the controls (the layout's positions added up through the parents).
+readonly proxima_button="484 646"  # Button3
+readonly scaling_off="296 656"     # RadioButton4
+readonly end_button="994 492"      # Button2
+readonly plot_left=72              # [px] client column of plot picture column 0
+readonly plot_top=10               # [px] client row of plot picture row 0
+
+readonly yellow="255,255,0"  # the curve
+readonly grey="138,138,138"  # above the curve
+
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -82,6 +92,31 @@ wait_until_painted() {
     sleep 0.25
   done
   fail "the window never showed its plot panel"
+}
+
+# Clicks the client-area point x, y with mouse button $3 (the left one by default).
+click() {
+  DISPLAY=$display xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"
+}
+
+# Waits up to ~10 s until a client pixel shows the expected colour; a failure otherwise.
+await_pixel() {
+  local x=$1 y=$2 expected=$3 what=$4 i
+  for i in $(seq 1 40); do
+    capture "$work_dir/step.png"
+    [[ "$(pixel "$x" "$y")" == "$expected" ]] && return 0
+    sleep 0.25
+  done
+  fail "$what at ($x, $y): expected $expected, got $(pixel "$x" "$y")"
+}
+
+# Clicks "END" and expects the program to end with exit code 0.
+end_program() {
+  local status=0
+  click $end_button
+  timeout 15 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after END"
+  wait "$program_pid" || status=$?
+  ((status == 0)) || fail "the program ended with exit code $status"
 }
 
 screen_size() {

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <charconv>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kProgram = VARELDO_PROGRAM;
+constexpr const char* kAutomatic = "auto";
+constexpr const char* kFixed = "fixed";
+
+struct Options {
+  QCommandLineOption temperature{QStringLiteral("temperature"), QString(), QStringLiteral("K")};
+  QCommandLineOption scaling{QStringLiteral("scaling"), QString(), QStringLiteral("auto|fixed")};
+  QCommandLineOption exportPng{QStringLiteral("export-png"), QString(), QStringLiteral("FILE")};
+  QCommandLineOption exportCsv{QStringLiteral("export-csv"), QString(), QStringLiteral("FILE")};
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+};
+
+// A whole number of kelvin within the window's range: digits only, no sign, no blanks.
+std::optional<std::int16_t> temperatureOf(const QString& text) {
+  const QByteArray digits = text.toLatin1();
+  if (digits.isEmpty() || digits.front() < '0' || digits.front() > '9') {
+    return std::nullopt;
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
+  if (error != std::errc() || end != digits.cend() || value < kLowestTemperature ||
+      value > kHighestTemperature) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(value);
+}
+
+CommandLine failure(const QString& message) {
+  CommandLine result;
+  result.action = CommandLine::Action::Fail;
+  result.text = QStringLiteral("%1: %2").arg(QLatin1String(kProgram), message);
+  return result;
+}
+
+}  // namespace
+
+QStringList CommandLineParser::argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  return arguments;
+}
+
+CommandLine CommandLineParser::parse(const QStringList& arguments) {
+  const Options options;
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
+                     options.help, options.version});
+  if (!parser.parse(arguments)) {
+    return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
+                      "--export-csv FILE, --help, --version.")
+                       .arg(parser.errorText()));
+  }
+  CommandLine result;
+  if (parser.isSet(options.help) || parser.isSet(options.version)) {
+    result.action = CommandLine::Action::ShowText;
+    result.text = parser.isSet(options.help) ? helpText() : versionText();
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return failure(tr("unexpected argument '%1': the program takes options only (see --help).")
+                       .arg(parser.positionalArguments().constFirst()));
+  }
+  if (parser.isSet(options.temperature)) {
+    const QString text = parser.value(options.temperature);
+    const std::optional<std::int16_t> temperature = temperatureOf(text);
+    if (!temperature) {
+      return failure(tr("invalid temperature '%1': give a whole number of kelvin from %2 to %3.")
+                         .arg(text)
+                         .arg(kLowestTemperature)
+                         .arg(kHighestTemperature));
+    }
+    result.start.temperature = *temperature;
+  }
+  if (parser.isSet(options.scaling)) {
+    const QString text = parser.value(options.scaling);
+    if (text != QLatin1String(kAutomatic) && text != QLatin1String(kFixed)) {
+      return failure(tr("invalid scaling '%1': give auto or fixed.").arg(text));
+    }
+    result.start.automaticScaling = text == QLatin1String(kAutomatic);
+  }
+  for (const QCommandLineOption* option : {&options.exportPng, &options.exportCsv}) {
+    if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+      return failure(tr("--%1 needs a file name.").arg(option->names().constFirst()));
+    }
+  }
+  result.pngPath = parser.value(options.exportPng);
+  result.csvPath = parser.value(options.exportCsv);
+  if (!result.pngPath.isEmpty() && QFileInfo(result.pngPath).absoluteFilePath() ==
+                                       QFileInfo(result.csvPath).absoluteFilePath()) {
+    return failure(tr("--export-png and --export-csv both name '%1': give two different files.")
+                       .arg(result.pngPath));
+  }
+  if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty()) {
+    result.action = CommandLine::Action::Export;
+  }
+  return result;
+}
+
+QString CommandLineParser::helpText() {
+  return tr("Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] "
+            "[--export-csv FILE]\n"
+            "Shows the spectral exitance of a black body over wavelength, its maximum, its total "
+            "power, the visible share and the colour in which it glows.\n"
+            "\n"
+            "Options:\n"
+            "  --temperature K       start at K kelvin, a whole number from %2 to %3 "
+            "(default %4)\n"
+            "  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve "
+            "(default auto)\n"
+            "  --export-png FILE     write the plot picture to FILE (PNG), open no window\n"
+            "  --export-csv FILE     write the curve's values to FILE (CSV), open no window\n"
+            "  -h, --help            show this help and exit\n"
+            "  -v, --version         show the version and exit\n"
+            "\n"
+            "With --export-png or --export-csv no display is needed: the program writes the "
+            "files, prints the displayed values as name=value lines and exits.\n")
+      .arg(QLatin1String(kProgram))
+      .arg(kLowestTemperature)
+      .arg(kHighestTemperature)
+      .arg(StartState::kDefaultTemperature);
+}
+
+QString CommandLineParser::versionText() {
+  return QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(VARELDO_VERSION));
+}
+
+bool displayAvailable() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString noDisplayMessage() {
+  return CommandLineParser::tr(
+             "%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+             "use --export-png or --export-csv to work without one.")
+      .arg(QLatin1String(kProgram));
+}
+
+}  // namespace ui

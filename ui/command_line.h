@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The program's command line. It is read before any Qt application object exists, and Qt
+// is then given only the program's name: Qt's own options (-reverse, -style,
+// -qwindowtitle, -platform, …) are unknown options here and change nothing.
+//
+//   vareldo-curve [--temperature K] [--scaling auto|fixed]
+//                 [--export-png FILE] [--export-csv FILE]
+//   vareldo-curve --help | --version
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "ui/start_state.h"
+
+namespace ui {
+
+struct CommandLine {
+  enum class Action {
+    OpenWindow,  // open the window in the start state
+    Export,      // write the files without a window
+    ShowText,    // print `text` (help or version) and end with status 0
+    Fail,        // print `text`, a one-line message, and end with status 2
+  };
+  Action action = Action::OpenWindow;
+  StartState start;
+  QString pngPath;  // empty: no picture to write
+  QString csvPath;  // empty: no values to write
+  QString text;
+};
+
+class CommandLineParser {
+  Q_DECLARE_TR_FUNCTIONS(CommandLineParser)
+
+ public:
+  // Reads the arguments; the first is the program's name.
+  static CommandLine parse(const QStringList& arguments);
+  // The arguments of main() as texts, in the local 8-bit encoding.
+  static QStringList argumentsOf(int argc, char** argv);
+  static QString helpText();
+  static QString versionText();
+};
+
+// Whether a window could be opened: a display of X11 or Wayland, or a platform chosen
+// through QT_QPA_PLATFORM.
+bool displayAvailable();
+// The one-line message for a start without a display and without an export option.
+QString noDisplayMessage();
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/headless_export.h"
+
+#include <ostream>
+
+#include "plot/draw_curve.h"
+#include "ui/controls.h"
+#include "ui/export.h"
+#include "ui/plot_picture.h"
+
+namespace ui {
+
+namespace {
+
+// The names of the printed values, in the order they are printed.
+struct PrintedText {
+  const char* name;
+  calc::DisplayText field;
+};
+constexpr PrintedText kPrintedTexts[] = {
+    {"temperature_K", calc::DisplayText::Edit1},
+    {"peak_wavelength_nm", calc::DisplayText::Edit2},
+    {"total_power_MW_per_m2", calc::DisplayText::Edit3},
+    {"visible_share_percent", calc::DisplayText::Edit4},
+    {"top_axis_value", calc::DisplayText::Label1},
+    {"middle_axis_value", calc::DisplayText::Label2},
+};
+
+// The visible share's text without its unit.
+QString withoutShareUnit(const std::string& text) {
+  const std::string_view unit(calc::kShareUnit);
+  const std::string_view shown(text);
+  return QString::fromStdString(
+      std::string(shown.ends_with(unit) ? shown.substr(0, shown.size() - unit.size()) : shown));
+}
+
+std::ostream& operator<<(std::ostream& stream, const QString& text) {
+  return stream << text.toLocal8Bit().constData();
+}
+
+}  // namespace
+
+HeadlessDisplay::HeadlessDisplay(const StartState& start)
+    : start_(start),
+      picture_(toBitmap(builtInPicture(kPlotBackgroundPicture))),
+      background_(picture_.width(), picture_.height()) {
+  background_.draw(picture_);
+  calc::InitCalculator(state_, *this);
+  calc::Recalculate(state_, *this);
+}
+
+void HeadlessDisplay::setDisplayText(calc::DisplayText field, const std::string& text) {
+  texts_[static_cast<std::size_t>(field)] = text;
+}
+
+void HeadlessDisplay::drawCurve(const calc::CurvePointTable& points) {
+  plot::DrawCurve(picture_, background_, points);
+}
+
+QImage HeadlessDisplay::picture() const { return viewOf(picture_).copy(); }
+
+QString HeadlessDisplay::values() const {
+  QString lines;
+  for (const PrintedText& printed : kPrintedTexts) {
+    const std::string& text = texts_[static_cast<std::size_t>(printed.field)];
+    const QString value = printed.field == calc::DisplayText::Edit4 ? withoutShareUnit(text)
+                                                                    : QString::fromStdString(text);
+    lines += QStringLiteral("%1=%2\n").arg(QLatin1String(printed.name), value);
+  }
+  const QString colour = fromPackedBgr(colour_).name(QColor::HexRgb).toUpper();
+  return lines + QStringLiteral("colour=%1\n").arg(colour);
+}
+
+namespace {
+
+int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  const HeadlessDisplay display(commandLine.start);
+  const auto report = [&err](const QString& path, const QString& reason) {
+    err << CommandLineParser::tr("%1: cannot write '%2': %3")
+               .arg(QLatin1String(VARELDO_PROGRAM), path, reason)
+        << '\n';
+    return 1;
+  };
+  if (!commandLine.pngPath.isEmpty()) {
+    if (const QString reason = savePng(commandLine.pngPath, display.picture()); !reason.isEmpty()) {
+      return report(commandLine.pngPath, reason);
+    }
+  }
+  if (!commandLine.csvPath.isEmpty()) {
+    const QByteArray csv = valuesCsv(commandLine.start.temperature);
+    if (const QString reason = writeFileAtomically(commandLine.csvPath, csv); !reason.isEmpty()) {
+      return report(commandLine.csvPath, reason);
+    }
+  }
+  out << display.values();
+  return 0;
+}
+
+}  // namespace
+
+// A fault in the calculator's arithmetic (none is known for the temperatures allowed) ends
+// the export with its message and status 1, like a file that cannot be written.
+int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  try {
+    return writeFilesAndPrint(commandLine, out, err);
+  } catch (const std::exception& error) {
+    err << VARELDO_PROGRAM << ": " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace ui

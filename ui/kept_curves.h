@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Curves kept for comparison: up to three temperatures, each drawn over the plot picture as
+// a thin line in a colour of its own and labelled with its temperature near its maximum.
+// They are drawn in the current curve's scale, so that their heights stay true beside it,
+// and never into the plot picture itself: on screen by an overlay over Image1, in a saved
+// or copied picture on a copy.
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "calc/curve_points.h"
+
+class QPainter;
+
+namespace ui {
+
+class KeptCurves {
+ public:
+  static constexpr std::size_t kCapacity = 3;
+  // Thin-line colours: none is the current curve's yellow, the grey above it or a colour
+  // of the spectrum band under it, and they differ clearly from one another.
+  static constexpr std::array<QRgb, kCapacity> kColours = {0xFF00FF, 0xFFFFFF, 0xFF69B4};
+
+  struct Curve {
+    std::int32_t temperature;  // [K]
+    QColor colour;
+  };
+
+  // Keeps the curve of `temperature`. With three kept, the oldest is replaced and its
+  // colour passes to the new one. A temperature already kept changes nothing.
+  void keep(std::int32_t temperature);
+  void clear() { curves_.clear(); }
+
+  bool contains(std::int32_t temperature) const;
+  bool empty() const { return curves_.empty(); }
+  // Oldest first.
+  const std::vector<Curve>& curves() const { return curves_; }
+
+ private:
+  QColor freeColour() const;
+
+  std::vector<Curve> curves_;
+};
+
+// A kept curve placed in the plot picture.
+struct PlacedCurve {
+  std::int32_t temperature;  // [K]
+  QColor colour;
+  calc::CurvePointTable points;  // entries 1..2500, in picture pixels
+};
+
+// The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
+// curve's scale.
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, long double curveScale);
+
+// Draws placed curves and their labels onto a painter over a plot picture of size
+// `picture`: one-pixel lines without smoothing, in picture pixels.
+void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
+                     const QSize& picture);
+
+// `picture` with the placed curves drawn over it, in 24-bit RGB.
+QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves);
+
+// A transparent layer over the plot picture that shows the kept curves. It takes no mouse
+// input and shows only while curves are kept.
+class KeptCurvesOverlay : public QWidget {
+  Q_OBJECT
+ public:
+  explicit KeptCurvesOverlay(QWidget* picture);
+
+  // Places the kept curves in `curveScale`, after they or the current curve changed, and
+  // shows the layer while curves are kept. The caller asks for the repaint: a redrawn plot
+  // picture repaints the layer over it anyway.
+  void refresh(const KeptCurves& kept, long double curveScale);
+  const std::vector<PlacedCurve>& placed() const { return placed_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<PlacedCurve> placed_;
+};
+
+}  // namespace ui

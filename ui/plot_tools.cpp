@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/plot_tools.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+#include "ui/application.h"
+#include "ui/export.h"
+#include "ui/form1.h"
+
+namespace ui {
+
+namespace {
+
+QString fileSuffix(PlotTools::SaveKind kind) {
+  return kind == PlotTools::SaveKind::Picture ? QStringLiteral("png") : QStringLiteral("csv");
+}
+
+QStandardPaths::StandardLocation folderFor(PlotTools::SaveKind kind) {
+  return kind == PlotTools::SaveKind::Picture ? QStandardPaths::PicturesLocation
+                                              : QStandardPaths::DocumentsLocation;
+}
+
+std::vector<std::int32_t> temperaturesOf(const KeptCurves& kept) {
+  std::vector<std::int32_t> temperatures;
+  for (const KeptCurves::Curve& curve : kept.curves()) {
+    temperatures.push_back(curve.temperature);
+  }
+  return temperatures;
+}
+
+}  // namespace
+
+PlotTools::PlotTools(TForm1* form)
+    : form_(form),
+      overlay_(new KeptCurvesOverlay(form->Image1)),
+      readout_(new ReadoutBox(form->ScrollBox1->viewport())),
+      menu_(new QMenu(form)),
+      savePathQuery_(
+          [this](SaveKind kind, const QString& path) { return askSavePath(kind, path); }) {
+  setObjectName(QStringLiteral("PlotTools"));
+  menu_->setObjectName(QStringLiteral("PlotMenu"));
+  keep_ =
+      addAction(tr("&Keep this curve"), QKeySequence(Qt::CTRL | Qt::Key_K), &PlotTools::keepCurve);
+  clear_ = addAction(tr("C&lear kept curves"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                     &PlotTools::clearKeptCurves);
+  menu_->addSeparator();
+  copy_ = addAction(tr("&Copy picture"), QKeySequence::Copy, &PlotTools::copyPicture);
+  savePicture_ = addAction(tr("&Save picture…"), QKeySequence::Save, &PlotTools::savePictureFile);
+  saveValues_ = addAction(tr("Save &values…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          &PlotTools::saveValuesFile);
+  clear_->setEnabled(false);
+
+  form->Image1->setMouseTracking(true);
+  form->Image1->installEventFilter(this);
+  form->Image1->setToolTip(shortcutList());
+  connect(form->ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          &PlotTools::updateReadout);
+  connect(form, &TForm1::curveRedrawn, this, &PlotTools::curveRedrawn);
+}
+
+QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
+                              void (PlotTools::*slot)()) {
+  auto* action = new QAction(text, form_);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this, slot);
+  form_->addAction(action);
+  menu_->addAction(action);
+  return action;
+}
+
+// "Right-click for the curve menu", then one line per action with its shortcut.
+QString PlotTools::shortcutList() const {
+  QStringList lines{tr("Right-click for the curve menu:")};
+  for (const QAction* action : {keep_, clear_, copy_, savePicture_, saveValues_}) {
+    lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
+                               action->shortcut().toString(QKeySequence::NativeText));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QImage PlotTools::pictureAsSeen() const {
+  const QImage& picture = form_->Image1->picture();
+  return kept_.empty() ? picture.copy() : withKeptCurves(picture, overlay_->placed());
+}
+
+bool PlotTools::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_->Image1) {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        pointer_ = form_->Image1->mapTo(form_->ScrollBox1->viewport(),
+                                        static_cast<QMouseEvent*>(event)->position().toPoint());
+        updateReadout();
+        break;
+      case QEvent::Leave:
+        pointer_.reset();
+        readout_->hide();
+        break;
+      case QEvent::ContextMenu:
+        pointer_.reset();
+        readout_->hide();
+        menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// The readout for the picture column under the pointer, for the current curve; it follows
+// the scroll position, since the picture moves under a pointer that stays.
+void PlotTools::updateReadout() {
+  if (!pointer_) {
+    return;
+  }
+  const QPoint onPicture = form_->Image1->mapFrom(form_->ScrollBox1->viewport(), *pointer_);
+  const std::optional<calc::Readout> readout =
+      form_->Image1->rect().contains(onPicture)
+          ? calc::ReadoutAtColumn(onPicture.x(), form_->calculatorState().Temperature)
+          : std::nullopt;
+  if (!readout) {
+    readout_->hide();
+    return;
+  }
+  readout_->showBeside(
+      *pointer_,
+      readoutText(*readout, static_cast<calc::CalculatorPort&>(*form_).decimalSeparator()));
+}
+
+void PlotTools::curveRedrawn() {
+  overlay_->refresh(kept_, form_->calculatorState().CurveScale);
+  keep_->setEnabled(!kept_.contains(form_->calculatorState().Temperature));
+  updateReadout();
+}
+
+void PlotTools::keptCurvesChanged() {
+  clear_->setEnabled(!kept_.empty());
+  curveRedrawn();
+  overlay_->update();
+}
+
+void PlotTools::keepCurve() {
+  kept_.keep(form_->calculatorState().Temperature);
+  keptCurvesChanged();
+}
+
+void PlotTools::clearKeptCurves() {
+  kept_.clear();
+  keptCurvesChanged();
+}
+
+void PlotTools::copyPicture() { QGuiApplication::clipboard()->setImage(pictureAsSeen()); }
+
+void PlotTools::savePictureFile() {
+  save(SaveKind::Picture, [this](const QString& path) { return savePng(path, pictureAsSeen()); });
+}
+
+void PlotTools::saveValuesFile() {
+  save(SaveKind::Values, [this](const QString& path) {
+    return writeFileAtomically(
+        path, valuesCsv(form_->calculatorState().Temperature, temperaturesOf(kept_)));
+  });
+}
+
+// Asks for the path and writes the file; a failure is shown to the user.
+void PlotTools::save(SaveKind kind, const std::function<QString(const QString& path)>& write) {
+  const QString path = savePathQuery_(kind, suggestedPath(kind));
+  if (path.isEmpty()) {
+    return;
+  }
+  lastFolder_ = QFileInfo(path).absolutePath();
+  const QString reason = write(path);
+  if (reason.isEmpty()) {
+    return;
+  }
+  const QString message =
+      kind == SaveKind::Picture
+          ? tr("The picture could not be saved as “%1”: %2. A file already there is unchanged.")
+          : tr("The values could not be saved as “%1”: %2. A file already there is unchanged.");
+  Application::reportError(message.arg(QDir::toNativeSeparators(path), reason));
+}
+
+// "vareldo-curve-5800K.png" in the folder of the last save, or the user's pictures or
+// documents folder.
+QString PlotTools::suggestedPath(SaveKind kind) const {
+  const QString folder =
+      lastFolder_.isEmpty() ? QStandardPaths::writableLocation(folderFor(kind)) : lastFolder_;
+  const QString name = QStringLiteral("%1-%2K.%3")
+                           .arg(QLatin1String(VARELDO_PROGRAM))
+                           .arg(form_->calculatorState().Temperature)
+                           .arg(fileSuffix(kind));
+  return QDir(folder).filePath(name);
+}
+
+QString PlotTools::askSavePath(SaveKind kind, const QString& suggestedPath) {
+  const bool picture = kind == SaveKind::Picture;
+  QFileDialog dialog(form_, picture ? tr("Save picture") : tr("Save values"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(picture ? tr("PNG pictures (*.png)") : tr("CSV tables (*.csv)"));
+  dialog.setDefaultSuffix(fileSuffix(kind));
+  dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+  dialog.selectFile(QFileInfo(suggestedPath).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the user can take away from the plot: the readout under the pointer, curves kept for
+// comparison, and the picture and the values copied or saved. The actions are reached by
+// the plot's context menu (right mouse button) and by shortcuts anywhere in the window;
+// the plot's tooltip lists them. None of this changes the window until it is used, and
+// nothing of it is drawn into the plot picture.
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "ui/kept_curves.h"
+#include "ui/readout.h"
+
+class TForm1;
+
+namespace ui {
+
+class PlotTools : public QObject {
+  Q_OBJECT
+ public:
+  enum class SaveKind { Picture, Values };
+  // Asks where to save, starting from `suggestedPath`; an empty result means cancelled.
+  using SavePathQuery = std::function<QString(SaveKind kind, const QString& suggestedPath)>;
+
+  // Joins the window's plot. The window owns the tools and destroys them before its
+  // controls, so that no event of a control reaches them from a window half torn down.
+  explicit PlotTools(TForm1* form);
+
+  QAction* keepAction() const { return keep_; }
+  QAction* clearAction() const { return clear_; }
+  QAction* copyAction() const { return copy_; }
+  QAction* savePictureAction() const { return savePicture_; }
+  QAction* saveValuesAction() const { return saveValues_; }
+  QMenu* contextMenu() const { return menu_; }
+
+  const KeptCurves& keptCurves() const { return kept_; }
+  KeptCurvesOverlay* overlay() const { return overlay_; }
+  const ReadoutBox* readout() const { return readout_; }
+
+  // The plot picture with the kept curves over it, as the window shows it.
+  QImage pictureAsSeen() const;
+
+  // Replaces the file dialog (tests answer it themselves).
+  void setSavePathQuery(SavePathQuery query) { savePathQuery_ = std::move(query); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* addAction(const QString& text, const QKeySequence& shortcut, void (PlotTools::*slot)());
+  QString shortcutList() const;
+  void keepCurve();
+  void clearKeptCurves();
+  void copyPicture();
+  void savePictureFile();
+  void saveValuesFile();
+  void curveRedrawn();
+  void keptCurvesChanged();
+  void updateReadout();
+  QString askSavePath(SaveKind kind, const QString& suggestedPath);
+  QString suggestedPath(SaveKind kind) const;
+  void save(SaveKind kind, const std::function<QString(const QString& path)>& write);
+
+  TForm1* form_;
+  KeptCurves kept_;
+  KeptCurvesOverlay* overlay_;
+  ReadoutBox* readout_;
+  QMenu* menu_;
+  QAction* keep_;
+  QAction* clear_;
+  QAction* copy_;
+  QAction* savePicture_;
+  QAction* saveValues_;
+  std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
+  SavePathQuery savePathQuery_;
+  QString lastFolder_;  // where the last file was saved
+};
+
+}  // namespace ui

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's command line, run as a separate process without any display (neither
+// DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM set): a table of arguments against exit
+// status, standard output, standard error and the files left behind; the headless export
+// against the window (offscreen) for the same state; a failed export keeping the file that
+// was there; and the window opened in a chosen state. Expected texts are the worked
+// examples of the display (5800 K: 500 nm, 64.16 MW/m², 43.9 %, colour 255, 243, 234, …)
+// and Planck's law worked out in 40-digit decimal arithmetic.
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+Q_DECLARE_METATYPE(ui::StartState)
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+  QStringList files;  // left in the working folder, sorted
+};
+
+// Runs the program in `folder` with no display to open; `beforeStart` runs in the child.
+Run runProgram(const QStringList& arguments, const QString& folder,
+               const std::function<void()>& beforeStart = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QLatin1String(name));
+  }
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder);
+  if (beforeStart) {
+    process.setChildProcessModifier(beforeStart);
+  }
+  process.start(QStringLiteral(VARELDO_PROGRAM_FILE), arguments);
+  Run run;
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  run.files =
+      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+  return run;
+}
+
+QString valuesText(const QStringList& values) {
+  static const QStringList names{"temperature_K",
+                                 "peak_wavelength_nm",
+                                 "total_power_MW_per_m2",
+                                 "visible_share_percent",
+                                 "top_axis_value",
+                                 "middle_axis_value",
+                                 "colour"};
+  QString text;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    text += names[i] + QLatin1Char('=') + values[i] + QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(QFileInfo::exists(QStringLiteral(VARELDO_PROGRAM_FILE))); }
+
+  void arguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // exact, or a pattern when it starts with "^"
+    QTest::addColumn<QString>("err");  // a pattern; empty: nothing on standard error
+    QTest::addColumn<QStringList>("files");
+
+    const QStringList none;
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "^Usage: vareldo-curve .*--temperature K.*--scaling auto\\|fixed.*"
+                             "--export-png FILE.*--export-csv FILE.*--version"
+                          << "" << none;
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "^Usage: vareldo-curve "
+                                << "" << none;
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << "^vareldo-curve \\d+\\.\\d+\\.\\d+\\n$"
+                             << "" << none;
+    QTest::newRow("export of the sun, both files")
+        << QStringList{"--export-png", "sun.png", "--export-csv", "sun.csv"} << 0
+        << valuesText({"5800", "500", "64.16", "43.9", "1.00000", "0.50000", "#FFF3EA"}) << ""
+        << QStringList{"sun.csv", "sun.png"};
+    QTest::newRow("hottest, fixed: scientific power, labels 1 and 0.5")
+        << QStringList{"--temperature", "30000", "--scaling", "fixed", "--export-png", "hot.png"}
+        << 0 << valuesText({"30000", "97", "4.593E04", "5.2", "1.00000", "0.50000", "#9FBFFF"})
+        << "" << QStringList{"hot.png"};
+    QTest::newRow("coldest, automatic: tiny labels, share 0.0")
+        << QStringList{"--temperature", "1000", "--scaling", "auto", "--export-csv", "cold.csv"}
+        << 0 << valuesText({"1000", "2898", "0.06", "0.0", "0.00015", "0.00008", "#FF4300"}) << ""
+        << QStringList{"cold.csv"};
+    QTest::newRow("regulus: four-digit power with filled zeros")
+        << QStringList{"--temperature=13000", "--export-csv", "regulus.csv"} << 0
+        << valuesText({"13000", "223", "1619.00", "28.4", "56.56880", "28.28440", "#BAD0FF"}) << ""
+        << QStringList{"regulus.csv"};
+
+    const QString badTemperature = "^vareldo-curve: invalid temperature '%1': .*1000 to 30000";
+    for (const char* temperature : {"999", "30001", "5800.5", "+5800", " 5800", "hot", ""}) {
+      QTest::addRow("temperature '%s' refused, no file written", temperature)
+          << QStringList{"--temperature", temperature, "--export-png", "x.png"} << 2 << ""
+          << badTemperature.arg(QRegularExpression::escape(QLatin1String(temperature))) << none;
+    }
+    QTest::newRow("unknown scaling")
+        << QStringList{"--scaling", "up", "--export-csv", "x.csv"} << 2 << ""
+        << "^vareldo-curve: invalid scaling 'up': give auto or fixed" << none;
+    QTest::newRow("temperature without its value")
+        << QStringList{"--temperature"} << 2 << ""
+        << "^vareldo-curve: Missing value after '--temperature'.*Allowed: --temperature K" << none;
+    for (const char* option : {"-reverse", "-style", "-qwindowtitle", "-platform", "--colour"}) {
+      const QString name = QString::fromLatin1(option).remove(QLatin1Char('-'));
+      QTest::addRow("option %s is unknown here", option)
+          << QStringList{option, "x", "--export-png", "x.png"} << 2 << ""
+          << "^vareldo-curve: Unknown option '" + name + "'.*Allowed: --temperature K" << none;
+    }
+    QTest::newRow("argument that is no option")
+        << QStringList{"sun.png"} << 2 << ""
+        << "^vareldo-curve: unexpected argument 'sun.png'" << none;
+    QTest::newRow("one file for both exports")
+        << QStringList{"--export-png", "x", "--export-csv", "./x"} << 2 << ""
+        << "^vareldo-curve: --export-png and --export-csv both name 'x'" << none;
+    QTest::newRow("empty export path") << QStringList{"--export-csv", ""} << 2 << ""
+                                       << "^vareldo-curve: --export-csv needs a file name" << none;
+    QTest::newRow("export into a folder that does not exist")
+        << QStringList{"--export-png", "missing/x.png"} << 1 << ""
+        << "^vareldo-curve: cannot write 'missing/x.png': " << none;
+    QTest::newRow("no display and no export")
+        << QStringList{} << 1 << ""
+        << "^vareldo-curve: no display to open the window on" << none;
+    QTest::newRow("a start state, but no display")
+        << QStringList{"--temperature", "3040", "--scaling", "fixed"} << 1 << ""
+        << "^vareldo-curve: no display to open the window on" << none;
+  }
+
+  void arguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, files);
+    QTemporaryDir folder;
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    if (out.startsWith(QLatin1Char('^'))) {
+      QVERIFY2(QRegularExpression(out, QRegularExpression::DotMatchesEverythingOption)
+                   .match(run.out)
+                   .hasMatch(),
+               qPrintable(run.out));
+    } else {
+      QCOMPARE(run.out, out);
+    }
+    if (err.isEmpty()) {
+      QCOMPARE(run.err, QString());
+    } else {
+      QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+      QCOMPARE(run.err.count(QLatin1Char('\n')), 1);  // one line
+      QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    }
+    QCOMPARE(run.files, files);
+  }
+
+  void csvHoldsTheSweepInTheCLocalesNotation() {
+    QTemporaryDir folder;
+    QCOMPARE(runProgram({"--export-csv", "sun.csv"}, folder.path()).status, 0);
+    QFile file(folder.filePath(QStringLiteral("sun.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 2502);  // the header, 2500 samples, nothing after the last "\n"
+    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm"));
+    QCOMPARE(lines[1], QByteArray("10,5.796357576e-93"));
+    QCOMPARE(lines[246], QByteArray("500,8.426648419e+04"));
+    QCOMPARE(lines[2500], QByteArray("5008,1.853805214e+02"));
+    for (qsizetype i = 1; i <= 2500; ++i) {
+      QVERIFY(lines[i].startsWith(QByteArray::number(10 + 2 * (i - 1)) + ','));
+    }
+  }
+
+  void headlessPictureIsTheWindowsPicture_data() {
+    QTest::addColumn<ui::StartState>("start");
+    QTest::newRow("sun, automatic") << ui::StartState{5800, true};
+    QTest::newRow("red dwarf, fixed: a low hump") << ui::StartState{3040, false};
+    QTest::newRow("hottest, fixed: two regions above the curve") << ui::StartState{30000, false};
+    QTest::newRow("coldest, automatic") << ui::StartState{1000, true};
+  }
+
+  void headlessPictureIsTheWindowsPicture() {
+    QFETCH(ui::StartState, start);
+    QTemporaryDir folder;
+    const Run run = runProgram({"--temperature", QString::number(start.temperature), "--scaling",
+                                start.automaticScaling ? "auto" : "fixed", "--export-png", "p.png"},
+                               folder.path());
+    QCOMPARE(run.status, 0);
+    const QImage exported(folder.filePath(QStringLiteral("p.png")));
+    QCOMPARE(exported.format(), QImage::Format_RGB32);  // a PNG without alpha
+    QCOMPARE(exported.size(), QSize(2250, 484));
+    const TForm1 form(nullptr, start);
+    QCOMPARE(exported.convertToFormat(QImage::Format_RGB888), form.Image1->picture());
+    QCOMPARE(run.out,
+             valuesText({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(),
+                         form.Edit4->text().remove(QStringLiteral(" %")), form.Label1->text(),
+                         form.Label2->text(), form.Shape8->brushColour().name().toUpper()}));
+  }
+
+  // A full disk, as a limit on the size of the files the program may write: the export
+  // fails with status 1 and the file that was there stays as it was, with nothing beside it.
+  void failedExportKeepsTheFileThatWasThere() {
+    QTemporaryDir folder;
+    const QByteArray old("the picture that was there");
+    QFile existing(folder.filePath(QStringLiteral("p.png")));
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+    const Run run = runProgram({"--export-png", "p.png"}, folder.path(), [] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{1024, 1024};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("vareldo-curve: cannot write 'p.png': ")),
+             qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.files, QStringList{"p.png"});
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), old);
+  }
+
+  void windowOpensInTheChosenState() {
+    TForm1 form(nullptr, ui::StartState{3040, false});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.Edit1->text(), QStringLiteral("3040"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("1.00000"));
+    QVERIFY(form.RadioButton4->isChecked());
+    QVERIFY(!form.RadioButton3->isChecked());
+    QCOMPARE(form.RadioButton4->focusPolicy(), Qt::StrongFocus);  // the checked one takes Tab
+    QCOMPARE(form.RadioButton3->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(form.UpDown1->increment(), 100);
+    QVERIFY(form.RadioButton2->isChecked());
+    QVERIFY(form.Panel6->isHidden());
+    QTRY_COMPARE(QApplication::focusWidget(), form.Button1);
+    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
+    QCOMPARE(form.Label1->text(), QStringLiteral("0.03956"));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  Application application(argc, argv);
+  CommandLineTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "command_line_test.moc"

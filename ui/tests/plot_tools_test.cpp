@@ -1,0 +1,499 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the user takes away from the plot, in the running window under the offscreen
+// platform: the readout under the pointer, the kept curves and their overlay, copying and
+// saving the picture and the values (and their failures), the context menu, the shortcuts
+// and the plot's tooltip. Expected numbers come from Planck's law worked out in 40-digit
+// decimal arithmetic with the calculator's constants, and from the window's own texts.
+
+#include "ui/plot_tools.h"
+
+#include <sys/resource.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/plot_picture.h"
+
+namespace {
+
+using SaveKind = ui::PlotTools::SaveKind;
+
+const QColor kYellow(255, 255, 0);
+const QColor kGrey(138, 138, 138);
+const QColor kFirstKept(255, 0, 255);
+constexpr int kBandFirstColumn = 144;  // [px] of the spectrum band in the plot picture
+constexpr int kBandLastColumn = 336;   // [px]
+
+ui::PlotTools& toolsOf(const TForm1& form) { return form.plotTools(); }
+
+// Shows the window, so that the plot's scroll area has laid out its picture.
+void showWindow(TForm1& form) {
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// Moves the pointer over the plot to `x`, `y` of its viewport.
+void movePointer(TForm1& form, int x, int y = 200) {
+  const QPoint onPicture = form.Image1->mapFrom(form.ScrollBox1->viewport(), QPoint(x, y));
+  QMouseEvent move(QEvent::MouseMove, QPointF(onPicture),
+                   QPointF(form.Image1->mapToGlobal(onPicture)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Image1, &move);
+}
+
+// Steps the spin control to `temperature` through an arrow, as the user would: a cycle
+// without the event pump.
+void stepTo(TForm1& form, int temperature) {
+  const bool fromBelow = temperature - form.UpDown1->increment() >= form.UpDown1->min();
+  form.UpDown1->setPosition(fromBelow ? temperature - form.UpDown1->increment()
+                                      : temperature + form.UpDown1->increment());
+  const ui::UpDown::Button arrow = fromBelow ? ui::UpDown::Button::Next : ui::UpDown::Button::Prev;
+  QTest::mouseClick(form.UpDown1, Qt::LeftButton, Qt::NoModifier,
+                    form.UpDown1->arrowRect(arrow).center());
+  QCOMPARE(form.Edit1->text(), QString::number(temperature));
+}
+
+std::vector<std::int32_t> keptTemperatures(const ui::PlotTools& tools) {
+  std::vector<std::int32_t> temperatures;
+  for (const ui::KeptCurves::Curve& curve : tools.keptCurves().curves()) {
+    temperatures.push_back(curve.temperature);
+  }
+  return temperatures;
+}
+
+int topRow(const calc::CurvePointTable& points) {
+  int top = points[0].Y;
+  for (std::size_t i = 0; i < calc::kCurveSampleCount; ++i) {
+    top = std::min(top, points[i].Y);
+  }
+  return top;
+}
+
+int distance(const QColor& a, const QColor& b) {
+  const int red = a.red() - b.red();
+  const int green = a.green() - b.green();
+  const int blue = a.blue() - b.blue();
+  return static_cast<int>(std::sqrt(red * red + green * green + blue * blue));
+}
+
+// Limits the size of the files this process may write, as a full disk would; writes past
+// the limit fail (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class PlotToolsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QStringList errors_;
+  QTemporaryDir folder_;
+
+  QString pathIn(const QString& name) const { return folder_.filePath(name); }
+
+ private slots:
+  void init() {
+    errors_.clear();
+    static_cast<Application*>(QCoreApplication::instance())
+        ->setErrorReporter([this](const QString& message) { errors_ << message; });
+    QDir(folder_.path()).removeRecursively();
+    QDir().mkpath(folder_.path());
+  }
+
+  void readout_data() {
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("sun at 500 nm, beside its maximum")
+        << 5800 << 0 << 225 << QStringLiteral("500 nm\n8.43 × 10⁴ W/(m²·nm)\n100 % of the maximum");
+    QTest::newRow("red light at 3000 K")
+        << 3000 << 0 << 300
+        << QStringLiteral("667 nm\n2.13 × 10³ W/(m²·nm)\n68.2 % of the maximum");
+    QTest::newRow("coldest at its maximum, scrolled")
+        << 1000 << 1000 << 304 << QStringLiteral("2898 nm\n12.8 W/(m²·nm)\n100 % of the maximum");
+    QTest::newRow("light bulb at 1000 nm, scrolled part way")
+        << 2500 << 200 << 250
+        << QStringLiteral("1000 nm\n1.19 × 10³ W/(m²·nm)\n94.5 % of the maximum");
+    QTest::newRow("hottest at the last column, scrolled to the end")
+        << 30000 << 1384 << 865
+        << QStringLiteral("4998 nm\n1.19 × 10³ W/(m²·nm)\n3.82 × 10⁻⁴ % of the maximum");
+    QTest::newRow("first column with a sample, tiny share")
+        << 30000 << 0 << 5
+        << QStringLiteral("11 nm\n3.85 × 10⁻⁴ W/(m²·nm)\n1.24 × 10⁻¹⁰ % of the maximum");
+  }
+
+  void readout() {
+    QFETCH(int, temperature);
+    QFETCH(int, scroll);
+    QFETCH(int, x);
+    QFETCH(QString, expected);
+    TForm1 form;
+    showWindow(form);
+    stepTo(form, temperature);
+    form.ScrollBox1->horizontalScrollBar()->setValue(scroll);
+    movePointer(form, x);
+    const ui::ReadoutBox* box = toolsOf(form).readout();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), expected);
+    QVERIFY(form.ScrollBox1->viewport()->rect().contains(box->geometry()));
+  }
+
+  void readoutFollowsScrollTemperatureAndPointer() {
+    TForm1 form;
+    showWindow(form);
+    movePointer(form, 225);
+    const ui::ReadoutBox* box = toolsOf(form).readout();
+    QVERIFY(box->text().startsWith(QStringLiteral("500 nm\n")));
+    form.ScrollBox1->horizontalScrollBar()->setValue(225);
+    QVERIFY(box->text().startsWith(QStringLiteral("1000 nm\n")));
+    QTest::mouseClick(form.Button7, Qt::LeftButton);  // 2500 K
+    QCOMPARE(box->text(), QStringLiteral("1000 nm\n1.19 × 10³ W/(m²·nm)\n94.5 % of the maximum"));
+    const QImage picture = form.Image1->picture().copy();
+    form.ScrollBox1->horizontalScrollBar()->setValue(0);
+    movePointer(form, 3);  // left of the first sample, 10 nm
+    QVERIFY(!box->isVisible());
+    movePointer(form, 100);
+    QVERIFY(box->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.Image1, &leave);
+    QVERIFY(!box->isVisible());
+    form.ScrollBox1->horizontalScrollBar()->setValue(300);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(form.Image1->picture(), picture);
+  }
+
+  void readoutUsesTheUsersDecimalSeparator() {
+    TForm1 form;
+    showWindow(form);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&form, &change);
+    stepTo(form, 3000);
+    movePointer(form, 300);
+    QCOMPARE(toolsOf(form).readout()->text(),
+             QStringLiteral("667 nm\n2,13 × 10³ W/(m²·nm)\n68,2 % of the maximum"));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void keepingReplacesTheOldestAndClearing() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    QVERIFY(!tools.overlay()->isVisibleTo(form.Image1));
+    QVERIFY(!tools.clearAction()->isEnabled());
+    tools.keepAction()->trigger();              // 5800 K
+    QVERIFY(!tools.keepAction()->isEnabled());  // already kept
+    QVERIFY(tools.clearAction()->isEnabled());
+    QTest::mouseClick(form.Button3, Qt::LeftButton);  // 3040 K
+    QVERIFY(tools.keepAction()->isEnabled());
+    tools.keepAction()->trigger();
+    QTest::mouseClick(form.Button4, Qt::LeftButton);  // 13000 K
+    tools.keepAction()->trigger();
+    QCOMPARE(keptTemperatures(tools), (std::vector<std::int32_t>{5800, 3040, 13000}));
+    const auto& curves = tools.keptCurves().curves();
+    QVERIFY(curves[0].colour != curves[1].colour && curves[1].colour != curves[2].colour &&
+            curves[0].colour != curves[2].colour);
+    const QColor oldestColour = curves[0].colour;
+    QTest::mouseClick(form.Button7, Qt::LeftButton);  // 2500 K
+    tools.keepAction()->trigger();
+    QCOMPARE(keptTemperatures(tools), (std::vector<std::int32_t>{3040, 13000, 2500}));
+    QCOMPARE(tools.keptCurves().curves().back().colour, oldestColour);
+    QVERIFY(tools.overlay()->isVisibleTo(form.Image1));
+    tools.clearAction()->trigger();
+    QVERIFY(tools.keptCurves().empty());
+    QVERIFY(!tools.overlay()->isVisibleTo(form.Image1));
+    QVERIFY(!tools.clearAction()->isEnabled());
+  }
+
+  // Peak exitances go as T⁵, so the kept curves keep their true heights beside the
+  // current one: in fixed scaling the 5800 K curve stays on its own top row, 18; in
+  // automatic scaling a 3040 K curve kept beside the 5800 K curve rises 432·0.03956 = 17
+  // pixels (0.03956 is the top axis value at 3040 K).
+  void overlayScale_data() {
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expectedTop");
+    QTest::newRow("fixed: the sun kept beside 3000 K tops out on its own row")
+        << false << 5800 << 3000 << 18;
+    QTest::newRow("automatic: a cool curve kept beside the sun stays low")
+        << true << 3040 << 5800 << 450 - 17;
+    QTest::newRow("automatic: the current curve's own temperature on its top row")
+        << true << 3000 << 3000 << 18;
+  }
+
+  void overlayScale() {
+    QFETCH(bool, automatic);
+    QFETCH(int, kept);
+    QFETCH(int, current);
+    QFETCH(int, expectedTop);
+    TForm1 form;
+    if (!automatic) {
+      QTest::mouseClick(form.RadioButton4, Qt::LeftButton);
+    }
+    stepTo(form, kept);
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    stepTo(form, current);
+    QCOMPARE(topRow(tools.overlay()->placed().front().points), expectedTop);
+  }
+
+  void overlayLeavesThePlotPictureAlone() {
+    TForm1 plain;
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    QTest::mouseClick(form.RadioButton4, Qt::LeftButton);
+    QTest::mouseClick(plain.RadioButton4, Qt::LeftButton);
+    tools.keepAction()->trigger();  // 5800 K, fixed
+    stepTo(form, 3000);
+    stepTo(plain, 3000);
+    QCOMPARE(form.Image1->picture(), plain.Image1->picture());
+    // As seen, the kept curve's flat top (columns 220..229 on row 18) lies over the grey.
+    const QImage seen = tools.pictureAsSeen();
+    QCOMPARE(seen.size(), QSize(2250, 484));
+    QCOMPARE(form.Image1->picture().pixelColor(225, 18), kGrey);
+    QCOMPARE(seen.pixelColor(225, 18), kFirstKept);
+    QCOMPARE(seen.pixelColor(225, 100), kGrey);
+    const QImage overlay = tools.overlay()->grab().toImage();
+    QCOMPARE(overlay.pixelColor(225, 18), kFirstKept);
+  }
+
+  void keptCurveFarAboveThePictureIsClipped() {
+    TForm1 form;
+    QTest::mouseClick(form.RadioButton4, Qt::LeftButton);
+    stepTo(form, 30000);
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);  // 5800 K, fixed
+    // The 30000 K curve's entries at columns 9 and 10 are (9, 427) and (10, 325); it then
+    // leaves the picture 1.6 million rows up and comes back down at column 750 and beyond.
+    const QImage seen = tools.pictureAsSeen();
+    QCOMPARE(seen.pixelColor(9, 427), kFirstKept);
+    QCOMPARE(seen.pixelColor(10, 325), kFirstKept);
+    for (const QPoint& above : {QPoint(400, 5), QPoint(1900, 200)}) {
+      QCOMPARE(seen.pixelColor(above), form.Image1->picture().pixelColor(above));
+    }
+  }
+
+  void keptColoursStandApart() {
+    const QImage background = ui::builtInPicture(ui::kPlotBackgroundPicture);
+    std::vector<QColor> others{kYellow, kGrey};
+    for (int column = kBandFirstColumn; column <= kBandLastColumn; ++column) {
+      others.push_back(background.pixelColor(column, 200));
+    }
+    for (std::size_t i = 0; i < ui::KeptCurves::kColours.size(); ++i) {
+      const QColor colour(ui::KeptCurves::kColours[i]);
+      for (const QColor& other : others) {
+        QVERIFY2(distance(colour, other) >= 100,
+                 qPrintable(colour.name() + " near " + other.name()));
+      }
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY(distance(colour, QColor(ui::KeptCurves::kColours[j])) >= 100);
+      }
+    }
+  }
+
+  // The kept 5800 K curve lies exactly over the current one, its top on row 18.
+  void savePictureWritesWhatTheWindowShows() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    QString suggested;
+    tools.setSavePathQuery([&](SaveKind kind, const QString& path) {
+      suggested = path;
+      return kind == SaveKind::Picture ? pathIn("plot.png") : QString();
+    });
+    tools.savePictureAction()->trigger();
+    QVERIFY(suggested.endsWith(QStringLiteral("vareldo-curve-5800K.png")));
+    const QImage saved(pathIn("plot.png"));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB888), tools.pictureAsSeen());
+    QCOMPARE(saved.pixelColor(225, 18), kFirstKept);
+    QCOMPARE(form.Image1->picture().pixelColor(225, 18), kYellow);
+    QVERIFY(errors_.isEmpty());
+  }
+
+  void saveValuesWritesTheCurrentAndTheKeptCurves() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    QTest::mouseClick(form.Button3, Qt::LeftButton);  // 3040 K
+    tools.setSavePathQuery([&](SaveKind, const QString&) { return pathIn("values.csv"); });
+    tools.saveValuesAction()->trigger();
+    const QList<QByteArray> lines = contentsOf(pathIn("values.csv")).split('\n');
+    QCOMPARE(lines.size(), 2502);  // header, 2500 samples, and the empty rest after the last "\n"
+    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+                                  "spectral_exitance_W_per_m2_per_nm_at_5800_K"));
+    // At 500 nm: the 5800 K curve 84266.48418699 W/(m²·nm).
+    QVERIFY(lines[246].startsWith("500,"));
+    QVERIFY(lines[246].endsWith(",8.426648419e+04"));
+    QCOMPARE(lines[2500].left(5), QByteArray("5008,"));
+    QVERIFY(lines[2501].isEmpty());
+  }
+
+  void cancelledSaveWritesNothing() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.setSavePathQuery([](SaveKind, const QString&) { return QString(); });
+    tools.savePictureAction()->trigger();
+    tools.saveValuesAction()->trigger();
+    QVERIFY(QDir(folder_.path()).isEmpty());
+    QVERIFY(errors_.isEmpty());
+  }
+
+  void failedSave_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    const int picture = static_cast<int>(SaveKind::Picture);
+    const int values = static_cast<int>(SaveKind::Values);
+    QTest::newRow("picture into a folder that does not exist")
+        << picture << "missing/plot.png" << false;
+    QTest::newRow("values into a folder that does not exist")
+        << values << "missing/values.csv" << false;
+    QTest::newRow("picture where a file stands in for the folder")
+        << picture << "old/plot.png" << false;
+    QTest::newRow("picture over an existing file on a full disk") << picture << "plot.png" << true;
+    QTest::newRow("values over an existing file on a full disk") << values << "values.csv" << true;
+  }
+
+  // A failed save shows a message naming the file, leaves no partial file and keeps what
+  // was there. A full disk is a limit on the size of the files this process may write,
+  // which holds for root too.
+  void failedSave() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    const QByteArray old("the file that was there");
+    QStringList files{QStringLiteral("old")};
+    if (fullDisk) {
+      files << name;
+    }
+    for (const QString& existing : files) {
+      QFile file(pathIn(existing));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.setSavePathQuery([&](SaveKind, const QString&) { return pathIn(name); });
+    {
+      std::optional<FileSizeLimit> limit;
+      if (fullDisk) {
+        limit.emplace(static_cast<rlim_t>(old.size()));
+      }
+      (static_cast<SaveKind>(kind) == SaveKind::Picture ? tools.savePictureAction()
+                                                        : tools.saveValuesAction())
+          ->trigger();
+    }
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_.front().contains(QDir::toNativeSeparators(pathIn(name))),
+             qPrintable(errors_.front()));
+    QVERIFY(errors_.front().contains(QStringLiteral("unchanged")));
+    files.sort();
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             files);
+    for (const QString& existing : files) {
+      QCOMPARE(contentsOf(pathIn(existing)), old);
+    }
+  }
+
+  void copyPutsThePictureAsSeenOnTheClipboard() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    tools.copyAction()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+             tools.pictureAsSeen());
+  }
+
+  void contextMenuOnThePlot() {
+    TForm1 form;
+    showWindow(form);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200),
+                            form.Image1->mapToGlobal(QPoint(300, 200)));
+    QCoreApplication::sendEvent(form.Image1, &event);
+    QMenu* menu = toolsOf(form).contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      texts << QString(action->text()).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(texts, (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
+                                 "Save picture…", "Save values…"}));
+    menu->hide();
+  }
+
+  void shortcutsAnywhereInTheWindow() {
+    TForm1 form;
+    showWindow(form);
+    ui::PlotTools& tools = toolsOf(form);
+    std::vector<SaveKind> asked;
+    tools.setSavePathQuery([&](SaveKind kind, const QString&) {
+      asked.push_back(kind);
+      return QString();
+    });
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(keptTemperatures(tools), std::vector<std::int32_t>{5800});
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(tools.keptCurves().empty());
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(2250, 484));
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(asked, (std::vector<SaveKind>{SaveKind::Picture, SaveKind::Values}));
+    const QString tip = form.Image1->toolTip();
+    for (const char* key : {"Ctrl+K", "Ctrl+Shift+K", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S"}) {
+      QVERIFY2(tip.contains(QLatin1String(key) + QLatin1Char(')')), key);
+    }
+  }
+
+  void copyInAFieldStillCopiesItsText() {
+    TForm1 form;
+    showWindow(form);
+    form.Edit2->setFocus();
+    form.Edit2->selectAll();
+    QTest::keyClick(form.Edit2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("500"));
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  Application application(argc, argv);
+  PlotToolsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "plot_tools_test.moc"
