@@ -50,7 +50,8 @@ void throwOnFault(const char* what, std::int32_t temperature) {
   const unsigned raised = raisedFaultFlags();
   if (raised != 0) {
     throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
-                             " at " + decText(temperature) + " K.");
+                                 " at " + decText(temperature) + " K.",
+                             faultName(raised), what, temperature);
   }
 }
 

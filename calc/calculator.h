@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/curve_points.h"
@@ -56,10 +57,27 @@ struct CalculatorState {
 };
 
 // A floating-point overflow, division by zero or invalid operation in the calculator's
-// arithmetic. The message names the fault, where it happened and the temperature.
+// arithmetic. The message names the fault, where it happened and the temperature, in
+// English; the parts are kept so that the window can say the same in the user's language.
 class FloatingPointFault : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // `fault` is "overflow", "division by zero" or "invalid operation"; `computing` names what
+  // was being computed, such as "the curve scale", and is a string literal.
+  FloatingPointFault(const std::string& message, std::string fault, const char* computing,
+                     std::int32_t temperature)
+      : std::runtime_error(message),
+        fault_(std::move(fault)),
+        computing_(computing),
+        temperature_(temperature) {}
+
+  const std::string& fault() const { return fault_; }
+  const char* computing() const { return computing_; }
+  std::int32_t temperature() const { return temperature_; }  // [K]
+
+ private:
+  std::string fault_;
+  const char* computing_;
+  std::int32_t temperature_;
 };
 
 // Written after the visible share's number in its display text.

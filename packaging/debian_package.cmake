@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's layout is measured with these faces (see ui/layout_fonts.h); dpkg-shlibdeps
 # cannot see a font chosen by name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# Qt's own words in the window (the edit fields' context menu, the error box's button) in the
+# user's language; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -27,7 +27,7 @@ run_tests() {
 
 window_targets=(window_layout_test control_painting_test up_down_test plot_picture_test
   handlers_test accessibility_test keyboard_test small_screen_test plot_tools_test
-  command_line_test high_dpi_test)
+  command_line_test translation_test high_dpi_test)
 # The real-window tests drive the program on an X server; the x87 build runs them.
 real_window_tests='^real_|^take_away_test$'
 
@@ -38,6 +38,6 @@ run_tests build-soft -E "$real_window_tests"
 
 cmake --preset arm64 -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
 cmake --build build-arm64 -j "$jobs"
-# The command-line test starts the program as a child process, which only runs here where the
-# kernel hands ARM programs to qemu (binfmt_misc); the x86 builds run it.
-run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$real_window_tests|^command_line_test$"
+# The command-line tests start the program as a child process, which only runs here where the
+# kernel hands ARM programs to qemu (binfmt_misc); the x86 builds run them.
+run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$real_window_tests|^command_line(_language)?_test$"

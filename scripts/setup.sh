@@ -16,6 +16,7 @@ set -euo pipefail
 program_packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
 # The tests and benchmarks, the tests on a virtual X screen, the licence check, the validators,

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <utility>
 
 class Application : public QApplication {
+  Q_OBJECT
+
  public:
   // Shows one error message to the user.
   using ErrorReporter = std::function<void(const QString& message)>;
@@ -25,6 +28,10 @@ class Application : public QApplication {
   // Shows the message through the current reporter; usable where no event is being
   // delivered, such as the window's construction.
   static void reportError(const QString& message);
+
+  // What the error box says about an error, in the user's language where the error is one
+  // of the program's own.
+  static QString messageFor(const std::exception& error);
 
   // Runs `action` to its end; whatever escapes it is reported (an std::exception by its
   // message, anything else as an unexpected error) and the caller goes on. True when the

@@ -42,7 +42,7 @@ const char* const kAxisCaptionPicture = ":/assets/axis_caption.png";
 const char* const kInfoSheetPicture = ":/assets/info_sheet.png";
 const char* const kIconPicture = ":/assets/icon.png";
 
-const char* const kCreditText = "Vareldo Curve team";
+const char* const kCreditText = QT_TRANSLATE_NOOP("TForm1", "Vareldo Curve team");
 
 constexpr int kStartStep = 100;  // [K] of the spin control
 constexpr int kPageStep = 1000;  // [K] Page Up / Page Down in Edit1
@@ -206,36 +206,36 @@ void TForm1::createPlotPanel() {
   Label2 = makeLabel(Panel1, "Label2", QRect(2, 262, 5, 16), QString(), FontKey::H);
   Label3 = makeLabel(Panel1, "Label3", QRect(44, 452, 8, 16), QStringLiteral("0"), FontKey::H);
   Image2 = makeImage(Panel1, "Image2", QRect(24, 72, 35, 165));
-  Button5 = makeButton(Panel1, "Button5", QRect(960, 440, 69, 25), QStringLiteral("Info"));
-  Button2 = makeButton(Panel1, "Button2", QRect(960, 480, 69, 25), QStringLiteral("END"));
+  Button5 = makeButton(Panel1, "Button5", QRect(960, 440, 69, 25), tr("Info"));
+  Button2 = makeButton(Panel1, "Button2", QRect(960, 480, 69, 25), tr("END"));
 }
 
 void TForm1::createResultGroup() {
   GroupBox2 = makeGroupBox(client_, "GroupBox2", QRect(576, 528, 473, 185));
 
   Panel5 = makePanel(GroupBox2, "Panel5", QRect(8, 28, 291, 51), kPurple);
-  Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), QStringLiteral("wavelength"),
-                     FontKey::A, kWavelengthCaptionGround);
-  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), QStringLiteral("of the maximum"),
-                      FontKey::A);
+  //: "wavelength" and "of the maximum" are one caption on two lines; the words may move
+  //: between the lines.
+  Label9 = makeLabel(Panel5, "Label9", QRect(10, 8, 79, 16), tr("wavelength"), FontKey::A,
+                     kWavelengthCaptionGround);
+  Label10 = makeLabel(Panel5, "Label10", QRect(10, 26, 111, 16), tr("of the maximum"), FontKey::A);
   Label11 = makeLabel(Panel5, "Label11", QRect(202, 14, 25, 20), QStringLiteral("nm"), FontKey::D);
   Edit2 = makeEdit(Panel5, "Edit2", QRect(128, 14, 65, 22), FontKey::B, true);
 
   Panel7 = makePanel(GroupBox2, "Panel7", QRect(8, 88, 291, 84), kPurple);
-  Label14 = makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16),
-                      QStringLiteral("total radiated power"), FontKey::A);
+  Label14 =
+      makeLabel(Panel7, "Label14", QRect(10, 14, 139, 16), tr("total radiated power"), FontKey::A);
   Label16 =
       makeLabel(Panel7, "Label16", QRect(236, 14, 49, 16), QStringLiteral("MW/m²"), FontKey::A);
-  Label13 = makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16),
-                      QStringLiteral("in the visible part "), FontKey::A);
-  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), QStringLiteral("of the spectrum"),
-                      FontKey::A);
+  //: "in the visible part " and "of the spectrum" are one caption on two lines.
+  Label13 =
+      makeLabel(Panel7, "Label13", QRect(10, 40, 123, 16), tr("in the visible part "), FontKey::A);
+  Label17 = makeLabel(Panel7, "Label17", QRect(10, 56, 106, 16), tr("of the spectrum"), FontKey::A);
   Edit3 = makeEdit(Panel7, "Edit3", QRect(160, 12, 65, 22), FontKey::B, true);
   Edit4 = makeEdit(Panel7, "Edit4", QRect(160, 50, 57, 22), FontKey::B, false);
 
   Panel8 = makePanel(GroupBox2, "Panel8", QRect(308, 28, 151, 144), kPurple);
-  Label12 = makeLabel(Panel8, "Label12", QRect(31, 5, 98, 16), QStringLiteral("overall color"),
-                      FontKey::A);
+  Label12 = makeLabel(Panel8, "Label12", QRect(31, 5, 98, 16), tr("overall color"), FontKey::A);
   Shape8 = makeShape(Panel8, "Shape8", QRect(24, 29, 105, 97), ui::Shape::Figure::Circle, kBlack,
                      kWhite);
 }
@@ -244,11 +244,9 @@ void TForm1::createInputGroup() {
   GroupBox1 = makeGroupBox(client_, "GroupBox1", QRect(0, 528, 577, 185));
 
   Panel3 = makePanel(GroupBox1, "Panel3", QRect(8, 28, 249, 144), kPurple);
-  Label6 =
-      makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), QStringLiteral("temperature"), FontKey::A);
+  Label6 = makeLabel(Panel3, "Label6", QRect(16, 32, 84, 16), tr("temperature"), FontKey::A);
   Label7 = makeLabel(Panel3, "Label7", QRect(216, 28, 14, 24), QStringLiteral("K"), FontKey::E);
-  Label5 =
-      makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), QStringLiteral("step size"), FontKey::A);
+  Label5 = makeLabel(Panel3, "Label5", QRect(16, 100, 63, 16), tr("step size"), FontKey::A);
   UpDown1 = named(new ui::UpDown(Panel3), "UpDown1", QRect(120, 16, 25, 49));
   UpDown1->setRange(ui::kLowestTemperature, ui::kHighestTemperature);
   UpDown1->setIncrement(kStartStep);
@@ -264,21 +262,19 @@ void TForm1::createInputGroup() {
                                  QStringLiteral("1000 K"), false);
 
   Panel2 = makePanel(GroupBox1, "Panel2", QRect(264, 28, 129, 144), kPurple);
-  Label4 =
-      makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), QStringLiteral("automatic"), FontKey::A);
-  Label8 =
-      makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), QStringLiteral("scaling"), FontKey::A);
+  //: "automatic" and "scaling" are one caption on two lines; the words may change places.
+  Label4 = makeLabel(Panel2, "Label4", QRect(20, 16, 68, 16), tr("automatic"), FontKey::A);
+  Label8 = makeLabel(Panel2, "Label8", QRect(20, 32, 51, 16), tr("scaling"), FontKey::A);
   RadioButton3 = makeRadioButton(Panel2, "RadioButton3", QRect(24, 70, 57, 17),
-                                 QStringLiteral("on"), start_.automaticScaling);
+                                 tr("on", "automatic scaling"), start_.automaticScaling);
   RadioButton4 = makeRadioButton(Panel2, "RadioButton4", QRect(24, 92, 57, 17),
-                                 QStringLiteral("off"), !start_.automaticScaling);
+                                 tr("off", "automatic scaling"), !start_.automaticScaling);
 
   Panel4 = makePanel(GroupBox1, "Panel4", QRect(400, 28, 169, 144), kPurple);
-  Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), QStringLiteral("Sun"));
-  Button3 =
-      makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), QStringLiteral("Proxima Centauri"));
-  Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), QStringLiteral("Regulus"));
-  Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), QStringLiteral("Light Bulb"));
+  Button1 = makeButton(Panel4, "Button1", QRect(16, 44, 137, 24), tr("Sun"));
+  Button3 = makeButton(Panel4, "Button3", QRect(16, 78, 137, 24), tr("Proxima Centauri"));
+  Button4 = makeButton(Panel4, "Button4", QRect(16, 10, 137, 24), tr("Regulus"));
+  Button7 = makeButton(Panel4, "Button7", QRect(16, 111, 137, 24), tr("Light Bulb"));
 }
 
 void TForm1::createPlotScrollBox() {
@@ -299,9 +295,8 @@ void TForm1::createInfoPanel() {
                      ui::Panel::Bevel::Raised, kInfoBevelWidth);
   Panel6->hide();
   Image4 = makeImage(Panel6, "Image4", QRect(120, 24, 788, 614));
-  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), QString::fromLatin1(kCreditText),
-                      FontKey::G);
-  Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), QStringLiteral("close"));
+  Label15 = makeLabel(Panel6, "Label15", QRect(912, 688, 122, 16), tr(kCreditText), FontKey::G);
+  Button6 = makeButton(Panel6, "Button6", QRect(464, 664, 105, 25), tr("close"));
 }
 
 // Tab visits the window's areas in the order scroll box, input group, result group,
@@ -458,7 +453,7 @@ std::string TForm1::decimalSeparator() { return separator_; }
 void TForm1::setOverallColor(std::uint32_t colour) {
   const QColor shown = ui::fromPackedBgr(colour);
   Shape8->setBrushColour(shown);
-  Shape8->setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3 (%4)")
+  Shape8->setAccessibleDescription(tr("Red %1, green %2, blue %3 (%4)")
                                        .arg(shown.red())
                                        .arg(shown.green())
                                        .arg(shown.blue())

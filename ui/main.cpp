@@ -7,16 +7,33 @@
 // chosen state and the program ends with code 0 when it closes. Bad input ends with
 // status 2, a failed export or a missing display with status 1.
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <iostream>
 
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/headless_export.h"
+#include "ui/translation.h"
+
+namespace {
+
+// The command line, read with its messages and help in the user's language: while it is read,
+// a core application that is given only the program's name carries the translation.
+ui::CommandLine readCommandLine(int argc, char* argv[]) {
+  int coreArgc = 1;
+  char* coreArgv[] = {argv[0], nullptr};
+  const QCoreApplication core(coreArgc, coreArgv);
+  ui::installTranslation(
+      ui::chooseLanguage(QLocale::system().uiLanguages(), ui::availableLanguages()));
+  return ui::CommandLineParser::parse(ui::CommandLineParser::argumentsOf(argc, argv));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  const ui::CommandLine commandLine =
-      ui::CommandLineParser::parse(ui::CommandLineParser::argumentsOf(argc, argv));
+  const ui::CommandLine commandLine = readCommandLine(argc, argv);
   switch (commandLine.action) {
     case ui::CommandLine::Action::ShowText:
       std::cout << commandLine.text.toLocal8Bit().constData();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ui/translation.h"
+
 // Registers the built-in pictures of the static library; must sit outside any namespace.
 static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
@@ -13,7 +15,7 @@ namespace ui {
 
 QImage builtInPicture(const char* path) {
   registerPictures();
-  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB888);
+  return QImage(localizedPicture(QString::fromLatin1(path))).convertToFormat(QImage::Format_RGB888);
 }
 
 plot::Bitmap toBitmap(const QImage& picture) {

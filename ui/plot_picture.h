@@ -15,7 +15,8 @@ namespace ui {
 // The built-in plot background, 2250 × 484, as the window first shows it.
 inline constexpr const char* kPlotBackgroundPicture = ":/assets/plot_background.png";
 
-// A built-in picture (a resource path) in 24-bit RGB. Needs no application object.
+// A built-in picture (a resource path) in 24-bit RGB, the current language's own where it has
+// one (see translation.h); only that one is decoded. Needs no application object.
 QImage builtInPicture(const char* path);
 
 // A bitmap holding the pixels of `picture` (any format; alpha is dropped).

@@ -4,13 +4,17 @@
 // Generates the information sheet shown by the "Info" button: one page on the physics behind
 // the window (Planck's law, Wien's and the Stefan–Boltzmann law, the visible share with a chart
 // of it over the temperature range, the colour circle and the two scaling modes), dark text and
-// typeset formulas on white.
+// typeset formulas on white, in English or in the language of the compiled translation given
+// as the second argument (context "InfoSheet").
 //
 // Regenerate (from the repository root, after building):
 //     build/tools/pictures/make_info_sheet assets
-// writes assets/info_sheet.png. Needs the packages fonts-liberation (the running text) and
+// writes assets/info_sheet.png (`cmake --build build --target regenerate_pictures` makes every
+// language's). A translation that runs longer than the page is set in a smaller running text,
+// a pixel at a time. Needs the packages fonts-liberation (the running text) and
 // fonts-dejavu-core with fonts-dejavu-extra (the formulas, whose italic is in the latter).
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +25,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "formula_layout.h"
@@ -50,6 +56,7 @@ constexpr int sectionGap = 11;                // [px] above each section head
 constexpr int titlePixelSize = 21;            // [px] em of the sheet's title
 constexpr int headingPixelSize = 14;          // [px] em of the section heads
 constexpr int bodyPixelSize = 12;             // [px] em of the running text
+constexpr int smallestBodyPixelSize = 10;     // [px] em a long translation's text may shrink to
 constexpr int formulaPixelSize = 17;          // [px] em of the display formulas
 constexpr int exponentFormulaPixelSize = 11;  // [px] em of a formula inside an exponent
 constexpr int chartLabelPixelSize = 10;       // [px] em of the chart's labels
@@ -64,6 +71,11 @@ constexpr double chartTopShare = 0.6;  // leaves room above the maximum for its 
 
 const QString bodyFamily = QStringLiteral("Liberation Sans");
 
+// The translation context of the sheet's words.
+class InfoSheet {
+  Q_DECLARE_TR_FUNCTIONS(InfoSheet)
+};
+
 QFont sansFont(int pixelSize, QFont::Weight weight) {
   QFont font(bodyFamily);
   font.setPixelSize(pixelSize);
@@ -71,10 +83,12 @@ QFont sansFont(int pixelSize, QFont::Weight weight) {
   return font;
 }
 
-// Where the next block of a column goes; blocks advance it downwards.
+// Where the next block of a column goes, and the size of its running text; blocks advance it
+// downwards.
 struct Column {
   qreal left;
   qreal top;
+  int textPixelSize = bodyPixelSize;  // [px]
 };
 
 // Keeps a number on the same line as its unit or percent sign.
@@ -87,7 +101,7 @@ QString bindUnits(QString html) {
 void drawHtml(QPainter& painter, Column& column, const QString& html, qreal width = columnWidth) {
   QTextDocument document;
   document.setDocumentMargin(0);
-  document.setDefaultFont(sansFont(bodyPixelSize, QFont::Normal));
+  document.setDefaultFont(sansFont(column.textPixelSize, QFont::Normal));
   document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(ink.name()));
   document.setHtml(QStringLiteral("<body>%1</body>").arg(bindUnits(html)));
   document.setTextWidth(width);
@@ -178,8 +192,8 @@ class Formulas {
         pictures::row({pictures::integral(su(nanometres(pictures::visibleBandShortNm)),
                                           su(nanometres(pictures::visibleBandLongNm)), main),
                        exitanceOf(), u(" d"), v("λ")});
-    return pictures::row(
-        {u("share"), op("="), frac(visible, pictures::row({v("σ"), power(v("T"), "4")}))});
+    return pictures::row({u(InfoSheet::tr("share", "the visible share in the formula")), op("="),
+                          frac(visible, pictures::row({v("σ"), power(v("T"), "4")}))});
   }
 
  private:
@@ -192,13 +206,13 @@ void drawTitle(QPainter& painter, Column& column) {
   const qreal baseline = column.top + QFontMetricsF(font).ascent();
   painter.setFont(font);
   painter.setPen(headingInk);
-  painter.drawText(QPointF(column.left, baseline), QStringLiteral("Black-body radiation"));
+  painter.drawText(QPointF(column.left, baseline), InfoSheet::tr("Black-body radiation"));
   painter.fillRect(QRectF(column.left, baseline + 7, sheetWidth - 2 * margin, 2), headingInk);
   column.top = baseline + 14;
   drawHtml(
       painter, column,
-      QStringLiteral("A black body absorbs all radiation that falls on it. Heated, it glows with a "
-                     "spectrum that depends on its temperature alone."),
+      InfoSheet::tr("A black body absorbs all radiation that falls on it. Heated, it glows with a "
+                    "spectrum that depends on its temperature alone."),
       sheetWidth - 2 * margin);
   column.top += 10;
 }
@@ -280,9 +294,9 @@ void drawShareChart(QPainter& painter, Column& column) {
   chart.drawShareScale(painter);
   chart.drawTemperatureScale(painter);
   chart.drawCurve(painter);
-  chart.drawMark(painter, 2500, QStringLiteral("light bulb, 2500 K"), Qt::AlignLeft, 0);
-  chart.drawMark(painter, 5800, QStringLiteral("Sun"), Qt::AlignRight, 0);
-  chart.drawMark(painter, 7000, QStringLiteral("maximum near 7000 K"), Qt::AlignLeft, 12);
+  chart.drawMark(painter, 2500, InfoSheet::tr("light bulb, 2500 K"), Qt::AlignLeft, 0);
+  chart.drawMark(painter, 5800, InfoSheet::tr("Sun"), Qt::AlignRight, 0);
+  chart.drawMark(painter, 7000, InfoSheet::tr("maximum near 7000 K"), Qt::AlignLeft, 12);
   column.top += chartHeight + 4;
 }
 
@@ -320,45 +334,57 @@ qreal drawSections(QPainter& painter, Column column, const std::vector<Section>&
   return column.top;
 }
 
+// The legend under Planck's law: each quantity's symbol beside what it means.
+QString planckLegend() {
+  const QString rows[][2] = {
+      {QStringLiteral("%1(%2,&nbsp;%3)").arg(var("M"), var("λ"), var("T")),
+       InfoSheet::tr("spectral exitance: power radiated per m² of surface and per metre of "
+                     "wavelength, in W·m<sup>−3</sup>")},
+      {var("λ"), InfoSheet::tr("wavelength, in m (1 nm = 10<sup>−9</sup> m)")},
+      {var("T"), InfoSheet::tr("absolute temperature, in K")},
+      {var("h"), InfoSheet::tr("Planck constant, 6.626·10<sup>−34</sup> J·s")},
+      {var("c"), InfoSheet::tr("speed of light, 2.998·10<sup>8</sup> m/s")},
+      {var("k"), InfoSheet::tr("Boltzmann constant, 1.381·10<sup>−23</sup> J/K")},
+      {QStringLiteral("e"), InfoSheet::tr("base of the natural logarithm, 2.718…")},
+  };
+  QString html = QStringLiteral("<table cellspacing=0 cellpadding=1>");
+  for (const auto& [symbol, meaning] : rows) {
+    // The first row sets the width of the symbols' column.
+    html += (&symbol == &rows[0][0] ? QStringLiteral("<tr><td width=62>")
+                                    : QStringLiteral("<tr><td>")) +
+            symbol + QStringLiteral("</td><td>") + meaning + QStringLiteral("</td></tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
 // The three laws: the curve, its peak and the area under it.
 std::vector<Section> lawSections(const Formulas& f) {
   return {
       {"1",
-       QStringLiteral("Planck's law: the curve"),
+       InfoSheet::tr("Planck's law: the curve"),
        f.planck(),
        {},
-       {QStringLiteral(
-            "<table cellspacing=0 cellpadding=1>"
-            "<tr><td width=62>%1(%2,&nbsp;%3)</td><td>spectral exitance: power radiated per m² of "
-            "surface and per metre of wavelength, in W·m<sup>−3</sup></td></tr>"
-            "<tr><td>%2</td><td>wavelength, in m (1 nm = 10<sup>−9</sup> m)</td></tr>"
-            "<tr><td>%3</td><td>absolute temperature, in K</td></tr>"
-            "<tr><td>%4</td><td>Planck constant, 6.626·10<sup>−34</sup> J·s</td></tr>"
-            "<tr><td>%5</td><td>speed of light, 2.998·10<sup>8</sup> m/s</td></tr>"
-            "<tr><td>%6</td><td>Boltzmann constant, 1.381·10<sup>−23</sup> J/K</td></tr>"
-            "<tr><td>e</td><td>base of the natural logarithm, 2.718…</td></tr>"
-            "</table>")
-            .arg(var("M"), var("λ"), var("T"), var("h"), var("c"), var("k")),
-        QStringLiteral(
+       {planckLegend(),
+        InfoSheet::tr(
             "At short wavelengths the exponential makes the curve drop steeply to zero; at "
             "long wavelengths it falls slowly, roughly as %1/%2<sup>4</sup>. The vertical axis "
             "counts in units of the peak of the 5800 K curve, about 8.4·10<sup>13</sup> "
             "W·m<sup>−3</sup>.")
             .arg(var("T"), var("λ"))}},
       {"2",
-       QStringLiteral("Wien's displacement law: the peak"),
+       InfoSheet::tr("Wien's displacement law: the peak"),
        f.wien(),
        {},
-       {QStringLiteral(
+       {InfoSheet::tr(
             "%1 = 2.8978·10<sup>−3</sup> m·K. The hotter the body, the shorter the wavelength "
             "of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at "
             "30000 K (ultraviolet).")
             .arg(var("b"))}},
       {"3",
-       QStringLiteral("Stefan–Boltzmann law: the total power"),
+       InfoSheet::tr("Stefan–Boltzmann law: the total power"),
        f.stefanBoltzmann(),
        {},
-       {QStringLiteral(
+       {InfoSheet::tr(
             "%1 = 5.67·10<sup>−8</sup> W·m<sup>−2</sup>·K<sup>−4</sup>. The area under the curve "
             "is the total power per m². It grows as %2<sup>4</sup>: twice the temperature, "
             "sixteen times the power (64.2 MW/m² at 5800 K).")
@@ -370,10 +396,10 @@ std::vector<Section> lawSections(const Formulas& f) {
 std::vector<Section> displaySections(const Formulas& f) {
   return {
       {"4",
-       QStringLiteral("The visible share"),
+       InfoSheet::tr("The visible share"),
        f.visibleShare(),
        drawShareChart,
-       {QStringLiteral(
+       {InfoSheet::tr(
             "The band the eye sees, %1 to %2, spans less than a factor of two in "
             "wavelength, but the curve is broad and lopsided: a quarter of its power lies "
             "below %3<sub>max</sub>, three quarters above. So the share peaks, at about 47 %, "
@@ -382,23 +408,23 @@ std::vector<Section> displaySections(const Formulas& f) {
             .arg(nanometres(pictures::visibleBandShortNm), nanometres(pictures::visibleBandLongNm),
                  var("λ"))}},
       {"5",
-       QStringLiteral("The colour circle"),
+       InfoSheet::tr("The colour circle"),
        std::nullopt,
        {},
-       {QStringLiteral(
+       {InfoSheet::tr(
            "How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, "
            "pale blue at 30000 K. The colour is an estimate from formulas fitted to the "
            "temperature, not a colorimetric calculation. A screen shows only the colours "
            "inside its gamut, and the circle leaves out the brightness: a body at 1000 K "
            "glows far more dimly than shown, one at 30000 K far more glaringly.")}},
       {"6",
-       QStringLiteral("Automatic or fixed scaling"),
+       InfoSheet::tr("Automatic or fixed scaling"),
        std::nullopt,
        {},
-       {QStringLiteral(
+       {InfoSheet::tr(
             "<b>Automatic on</b>: every curve's peak reaches the same height; compare the "
             "shapes and the peak positions at a glance."),
-        QStringLiteral(
+        InfoSheet::tr(
             "<b>Automatic off</b>: all curves share the scale of the 5800 K curve, so you see "
             "how strongly the exitance grows with the temperature: the peak as %1<sup>5</sup>, "
             "the area as %1<sup>4</sup>. At 3040 K the curve stays low; hotter curves soon "
@@ -407,26 +433,38 @@ std::vector<Section> displaySections(const Formulas& f) {
   };
 }
 
-// The sheet, or a null image when the text runs into the bottom margin.
-QImage drawSheet() {
+// The sheet with its running text at `textPixelSize`, and the row where the text ends.
+std::pair<QImage, qreal> drawSheetAt(int textPixelSize) {
   QImage sheet(sheetWidth, sheetHeight, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  Column title{margin, 18};
+  Column title{margin, 18, textPixelSize};
   drawTitle(painter, title);
   const Formulas formulas;
   const qreal leftEnd = drawSections(painter, title, lawSections(formulas));
-  const qreal rightEnd = drawSections(painter, Column{margin + columnWidth + gutter, title.top},
-                                      displaySections(formulas));
+  const qreal rightEnd =
+      drawSections(painter, Column{margin + columnWidth + gutter, title.top, textPixelSize},
+                   displaySections(formulas));
   painter.end();
-  const qreal end = std::max(leftEnd, rightEnd);
-  if (end > sheetHeight - bottomMargin) {
-    pictures::reportError(
-        QStringLiteral("the text ends at row %1, below the bottom margin").arg(end, 0, 'f', 0));
-    return QImage();
+  return {sheet, std::max(leftEnd, rightEnd)};
+}
+
+// The sheet, or a null image when the text runs into the bottom margin. Only a translation's
+// running text may get smaller to keep above it.
+QImage drawSheet() {
+  const int smallest = pictures::translating() ? smallestBodyPixelSize : bodyPixelSize;
+  qreal end = 0;
+  for (int textPixelSize = bodyPixelSize; textPixelSize >= smallest; --textPixelSize) {
+    QImage sheet;
+    std::tie(sheet, end) = drawSheetAt(textPixelSize);
+    if (end <= sheetHeight - bottomMargin) {
+      return sheet.convertToFormat(QImage::Format_RGB888);
+    }
   }
-  return sheet.convertToFormat(QImage::Format_RGB888);
+  pictures::reportError(
+      QStringLiteral("the text ends at row %1, below the bottom margin").arg(end, 0, 'f', 0));
+  return QImage();
 }
 
 }  // namespace
@@ -434,7 +472,8 @@ QImage drawSheet() {
 int main(int argc, char** argv) {
   pictures::preferOffscreenPlatform();
   QGuiApplication application(argc, argv);
-  if (!pictures::hasFontStyles(bodyFamily, {QStringLiteral("Regular"), QStringLiteral("Bold")}) ||
+  if (!pictures::installTranslation(argc, argv) ||
+      !pictures::hasFontStyles(bodyFamily, {QStringLiteral("Regular"), QStringLiteral("Bold")}) ||
       !pictures::hasFontStyles(QStringLiteral("DejaVu Serif"),
                                {QStringLiteral("Book"), QStringLiteral("Italic")})) {
     return 1;

@@ -3,10 +3,12 @@
 
 #include "picture_tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageWriter>
+#include <QTranslator>
 #include <cstdio>
 
 namespace pictures {
@@ -37,6 +39,31 @@ bool saveText(const QString& text, const QString& path) {
 void reportError(const QString& message) {
   std::fprintf(stderr, "error: %s\n", qPrintable(message));
 }
+
+namespace {
+
+// The translation in effect; the application only borrows it.
+QTranslator& translator() {
+  static QTranslator instance;
+  return instance;
+}
+
+}  // namespace
+
+bool installTranslation(int argc, char** argv) {
+  if (argc <= 2) {
+    return true;
+  }
+  const QString file = QString::fromLocal8Bit(argv[2]);
+  if (!translator().load(file)) {
+    reportError(QStringLiteral("cannot load the translation %1").arg(file));
+    return false;
+  }
+  QCoreApplication::installTranslator(&translator());
+  return true;
+}
+
+bool translating() { return !translator().isEmpty(); }
 
 void preferOffscreenPlatform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

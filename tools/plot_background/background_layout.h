@@ -107,8 +107,10 @@ inline constexpr TextStyle captionStyle{"DejaVu Sans", 20, false};
 inline constexpr TextStyle numberStyle{"Liberation Sans", 19, true};
 inline constexpr int widestStretch = 100;    // [%] a text is narrowed only as far as its box needs
 inline constexpr int narrowestStretch = 80;  // [%]
+// A text that its box cannot hold even at the narrowest stretch (a long translation) is drawn
+// smaller, a pixel at a time, down to this share of its style's size.
+inline constexpr int smallestSizePercent = 70;  // [%]
 
-inline constexpr const char* captionText = "Wavelength";
 inline constexpr const char* zeroLabelText = "0";
 inline constexpr const char* unitSuffix = " nm";
 

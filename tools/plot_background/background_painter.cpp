@@ -3,17 +3,22 @@
 
 #include "background_painter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "qt_colour.h"
 #include "band_colours.h"
+#include "qt_colour.h"
 #include "text_placement.h"
 
 namespace plotbg {
 
 namespace {
+
+//: The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to
+//: its box, but a shorter wording reads better.
+const char* const captionText = QT_TRANSLATE_NOOP("PlotBackground", "Wavelength");
 
 void fillRows(QImage& image, int firstRow, int lastRow, Rgb colour) {
   for (int y = firstRow; y <= lastRow; ++y) {
@@ -96,7 +101,9 @@ void paintTickLabels(QPainter& painter) {
 
 void paintTexts(QImage& image) {
   QPainter painter(&image);
-  drawText(painter, placeInBox(QString::fromLatin1(captionText), captionStyle, captionBox),
+  drawText(painter,
+           placeInBox(QCoreApplication::translate("PlotBackground", captionText), captionStyle,
+                      captionBox),
            captionColour);
   drawText(painter, placeInBox(QString::fromLatin1(zeroLabelText), numberStyle, zeroLabelBox),
            textCoreColour);

@@ -34,6 +34,9 @@ bool writeBackground(const QString& path) {
 int main(int argc, char** argv) {
   pictures::preferOffscreenPlatform();  // the fonts need the application, not a display
   QGuiApplication application(argc, argv);
+  if (!pictures::installTranslation(argc, argv)) {
+    return 1;
+  }
   try {
     return writeBackground(pictures::outputPath(argc, argv, "plot_background.png")) ? 0 : 1;
   } catch (const std::exception& error) {

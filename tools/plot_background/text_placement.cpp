@@ -21,9 +21,9 @@ constexpr int scratchWidth = 256;    // [px] wider than any text of the picture
 constexpr int scratchHeight = 64;    // [px]
 const QPoint scratchOrigin{16, 48};  // baseline origin on the scratch image
 
-QFont makeFont(const TextStyle& style, int stretch) {
+QFont makeFont(const TextStyle& style, int pixelSize, int stretch) {
   QFont font(QString::fromLatin1(style.family));
-  font.setPixelSize(style.pixelSize);
+  font.setPixelSize(pixelSize);
   font.setStretch(stretch);
   if (style.antialiased) {
     font.setStyleStrategy(
@@ -65,15 +65,19 @@ bool inside(const QRect& ink, PixelBox box) {
          ink.bottom() <= box.bottom;
 }
 
-// Tries stretches from widestStretch down and keeps the first whose ink, drawn at the
-// origin that `originFor` picks for that font, lies inside `box`.
+// Tries stretches from widestStretch down, at the style's size and then a pixel smaller each
+// round, and keeps the first font whose ink, drawn at the origin that `originFor` picks for
+// that font, lies inside `box`.
 PlacedText fitByStretch(const QString& text, const TextStyle& style, PixelBox box,
                         const std::function<QPoint(const QFont&)>& originFor) {
-  for (int stretch = widestStretch; stretch >= narrowestStretch; --stretch) {
-    const QFont font = makeFont(style, stretch);
-    const QPoint origin = originFor(font);
-    if (inside(inkRect(text, font).translated(origin), box)) {
-      return {text, font, origin};
+  const int smallestSize = style.pixelSize * smallestSizePercent / 100;
+  for (int pixelSize = style.pixelSize; pixelSize >= smallestSize; --pixelSize) {
+    for (int stretch = widestStretch; stretch >= narrowestStretch; --stretch) {
+      const QFont font = makeFont(style, pixelSize, stretch);
+      const QPoint origin = originFor(font);
+      if (inside(inkRect(text, font).translated(origin), box)) {
+        return {text, font, origin};
+      }
     }
   }
   throw std::runtime_error("text does not fit its box: " + text.toStdString());

@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error interrupted the last action.</source>
+        <translation>Ein unerwarteter Fehler hat die letzte Aktion abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the overall colour</source>
+        <translation>der Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum and the total power</source>
+        <translation>der Wellenlänge des Maximums und der Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>the wavelength of the maximum</source>
+        <translation>der Wellenlänge des Maximums</translation>
+    </message>
+    <message>
+        <source>the total power</source>
+        <translation>der Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>the curve scale</source>
+        <translation>des Maßstabs der Kurve</translation>
+    </message>
+    <message>
+        <source>the axis labels</source>
+        <translation>der Achsenwerte</translation>
+    </message>
+    <message>
+        <source>the curve</source>
+        <translation>der Kurve</translation>
+    </message>
+    <message>
+        <source>the visible share</source>
+        <translation>des sichtbaren Anteils</translation>
+    </message>
+    <message>
+        <source>the reference scale</source>
+        <translation>des Bezugsmaßstabs</translation>
+    </message>
+    <message>
+        <source>Floating-point invalid operation while computing %1 at %2 K.</source>
+        <translation>Ungültige Gleitkommaoperation bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point division by zero while computing %1 at %2 K.</source>
+        <translation>Gleitkomma-Division durch null bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+    <message>
+        <source>Floating-point overflow while computing %1 at %2 K.</source>
+        <translation>Gleitkomma-Überlauf bei der Berechnung %1 bei %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>AxisCaption</name>
+    <message>
+        <source>Spectral Radiance</source>
+        <extracomment>The quantity on the vertical axis: the spectral exitance, in W·m⁻³ (the English words are kept for the English picture). A line break sets the caption on two lines.</extracomment>
+        <translation>Spektrale spezifische
+Ausstrahlung</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineParser</name>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen (siehe --help).</translation>
+    </message>
+    <message>
+        <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
+        <translation>ungültige Temperatur &apos;%1&apos;: eine ganze Zahl Kelvin von %2 bis %3 angeben.</translation>
+    </message>
+    <message>
+        <source>invalid scaling &apos;%1&apos;: give auto or fixed.</source>
+        <translation>ungültige Skalierung &apos;%1&apos;: auto oder fixed angeben.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
+        <translation>--export-png und --export-csv nennen beide &apos;%1&apos;: zwei verschiedene Dateien angeben.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
+Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+
+Options:
+  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
+  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+  --export-png FILE     write the plot picture to FILE (PNG), open no window
+  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+  -h, --help            show this help and exit
+  -v, --version         show the version and exit
+
+With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Aufruf: %1 [--temperature K] [--scaling auto|fixed] [--export-png DATEI] [--export-csv DATEI]
+Zeigt die spektrale spezifische Ausstrahlung eines schwarzen Körpers über der Wellenlänge, ihr Maximum, die Strahlungsleistung, den sichtbaren Anteil und die Farbe, in der er glüht.
+
+Optionen:
+  --temperature K       mit K Kelvin beginnen, eine ganze Zahl von %2 bis %3 (Vorgabe %4)
+  --scaling auto|fixed  automatische Skalierung oder der feste Maßstab der 5800-K-Kurve (Vorgabe auto)
+  --export-png DATEI    das Bild der Kurve in DATEI schreiben (PNG), kein Fenster öffnen
+  --export-csv DATEI    die Werte der Kurve in DATEI schreiben (CSV), kein Fenster öffnen
+  -h, --help            diese Hilfe zeigen und beenden
+  -v, --version         die Version zeigen und beenden
+
+Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schreibt die Dateien, gibt die angezeigten Werte als Zeilen name=Wert aus und endet.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
+        <translation>%1: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Anzeige --export-png oder --export-csv verwenden.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: %3</source>
+        <translation>%1: &apos;%2&apos; kann nicht geschrieben werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>InfoSheet</name>
+    <message>
+        <source>share</source>
+        <comment>the visible share in the formula</comment>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Black-body radiation</source>
+        <translation>Schwarzkörperstrahlung</translation>
+    </message>
+    <message>
+        <source>A black body absorbs all radiation that falls on it. Heated, it glows with a spectrum that depends on its temperature alone.</source>
+        <translation>Ein schwarzer Körper absorbiert alle auftreffende Strahlung. Erhitzt leuchtet er mit einem Spektrum, das allein von seiner Temperatur abhängt.</translation>
+    </message>
+    <message>
+        <source>light bulb, 2500 K</source>
+        <translation>Glühlampe, 2500 K</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>maximum near 7000 K</source>
+        <translation>Maximum bei etwa 7000 K</translation>
+    </message>
+    <message>
+        <source>spectral exitance: power radiated per m² of surface and per metre of wavelength, in W·m&lt;sup&gt;−3&lt;/sup&gt;</source>
+        <translation>spektrale spezifische Ausstrahlung: abgestrahlte Leistung je m² Oberfläche und je Meter Wellenlänge, in W·m&lt;sup&gt;−3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>wavelength, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</source>
+        <translation>Wellenlänge, in m (1 nm = 10&lt;sup&gt;−9&lt;/sup&gt; m)</translation>
+    </message>
+    <message>
+        <source>absolute temperature, in K</source>
+        <translation>absolute Temperatur, in K</translation>
+    </message>
+    <message>
+        <source>Planck constant, 6.626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</source>
+        <translation>plancksches Wirkungsquantum, 6,626·10&lt;sup&gt;−34&lt;/sup&gt; J·s</translation>
+    </message>
+    <message>
+        <source>speed of light, 2.998·10&lt;sup&gt;8&lt;/sup&gt; m/s</source>
+        <translation>Lichtgeschwindigkeit, 2,998·10&lt;sup&gt;8&lt;/sup&gt; m/s</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant, 1.381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</source>
+        <translation>Boltzmann-Konstante, 1,381·10&lt;sup&gt;−23&lt;/sup&gt; J/K</translation>
+    </message>
+    <message>
+        <source>base of the natural logarithm, 2.718…</source>
+        <translation>eulersche Zahl, 2,718…</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s law: the curve</source>
+        <translation>Plancksches Strahlungsgesetz: die Kurve</translation>
+    </message>
+    <message>
+        <source>At short wavelengths the exponential makes the curve drop steeply to zero; at long wavelengths it falls slowly, roughly as %1/%2&lt;sup&gt;4&lt;/sup&gt;. The vertical axis counts in units of the peak of the 5800 K curve, about 8.4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</source>
+        <translation>Bei kurzen Wellenlängen lässt die Exponentialfunktion die Kurve steil auf null fallen; bei langen fällt sie langsam, etwa wie %1/%2&lt;sup&gt;4&lt;/sup&gt;. Die senkrechte Achse zählt in Einheiten des Maximums der 5800-K-Kurve, etwa 8,4·10&lt;sup&gt;13&lt;/sup&gt; W·m&lt;sup&gt;−3&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>Wien&apos;s displacement law: the peak</source>
+        <translation>Wiensches Verschiebungsgesetz: das Maximum</translation>
+    </message>
+    <message>
+        <source>%1 = 2.8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. The hotter the body, the shorter the wavelength of the peak: 2898 nm at 1000 K (infrared), 500 nm at 5800 K (the Sun), 97 nm at 30000 K (ultraviolet).</source>
+        <translation>%1 = 2,8978·10&lt;sup&gt;−3&lt;/sup&gt; m·K. Je heißer der Körper, desto kürzer die Wellenlänge des Maximums: 2898 nm bei 1000 K (Infrarot), 500 nm bei 5800 K (die Sonne), 97 nm bei 30000 K (Ultraviolett).</translation>
+    </message>
+    <message>
+        <source>Stefan–Boltzmann law: the total power</source>
+        <translation>Stefan-Boltzmann-Gesetz: die Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>%1 = 5.67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. The area under the curve is the total power per m². It grows as %2&lt;sup&gt;4&lt;/sup&gt;: twice the temperature, sixteen times the power (64.2 MW/m² at 5800 K).</source>
+        <translation>%1 = 5,67·10&lt;sup&gt;−8&lt;/sup&gt; W·m&lt;sup&gt;−2&lt;/sup&gt;·K&lt;sup&gt;−4&lt;/sup&gt;. Die Fläche unter der Kurve ist die Strahlungsleistung je m². Sie wächst mit %2&lt;sup&gt;4&lt;/sup&gt;: doppelte Temperatur, sechzehnfache Leistung (64,2 MW/m² bei 5800 K).</translation>
+    </message>
+    <message>
+        <source>The visible share</source>
+        <translation>Der sichtbare Anteil</translation>
+    </message>
+    <message>
+        <source>The band the eye sees, %1 to %2, spans less than a factor of two in wavelength, but the curve is broad and lopsided: a quarter of its power lies below %3&lt;sub&gt;max&lt;/sub&gt;, three quarters above. So the share peaks, at about 47 %, when %3&lt;sub&gt;max&lt;/sub&gt; nears the blue end of the band (414 nm at 7000 K), not at the Sun&apos;s 5800 K; hotter still, the power moves on into the ultraviolet.</source>
+        <translation>Der Bereich, den das Auge sieht, %1 bis %2, umfasst nicht einmal den Faktor zwei in der Wellenlänge, doch die Kurve ist breit und schief: ein Viertel ihrer Leistung liegt unterhalb von %3&lt;sub&gt;max&lt;/sub&gt;, drei Viertel darüber. Daher ist der Anteil mit etwa 47 % am größten, wenn %3&lt;sub&gt;max&lt;/sub&gt; das blaue Ende des Bereichs erreicht (414 nm bei 7000 K), nicht bei den 5800 K der Sonne; noch heißer wandert die Leistung ins Ultraviolett.</translation>
+    </message>
+    <message>
+        <source>The colour circle</source>
+        <translation>Die Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>How the glowing body looks: deep orange-red at 1000 K, white near 6500 K, pale blue at 30000 K. The colour is an estimate from formulas fitted to the temperature, not a colorimetric calculation. A screen shows only the colours inside its gamut, and the circle leaves out the brightness: a body at 1000 K glows far more dimly than shown, one at 30000 K far more glaringly.</source>
+        <translation>So sieht der glühende Körper aus: tief orangerot bei 1000 K, weiß bei etwa 6500 K, blassblau bei 30000 K. Die Farbe ist eine Schätzung aus an die Temperatur angepassten Formeln, keine farbmetrische Rechnung. Ein Bildschirm zeigt nur die Farben seines Farbraums, und der Kreis lässt die Helligkeit weg: ein Körper bei 1000 K glüht viel schwächer als gezeigt, einer bei 30000 K viel greller.</translation>
+    </message>
+    <message>
+        <source>Automatic or fixed scaling</source>
+        <translation>Automatische oder feste Skalierung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic on&lt;/b&gt;: every curve&apos;s peak reaches the same height; compare the shapes and the peak positions at a glance.</source>
+        <translation>&lt;b&gt;Automatisch an&lt;/b&gt;: Das Maximum jeder Kurve erreicht dieselbe Höhe; Formen und Lage der Maxima lassen sich auf einen Blick vergleichen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
+        <translation>&lt;b&gt;Automatisch aus&lt;/b&gt;: Alle Kurven haben den Maßstab der 5800-K-Kurve; so sieht man, wie stark die Ausstrahlung mit der Temperatur wächst: das Maximum mit %1&lt;sup&gt;5&lt;/sup&gt;, die Fläche mit %1&lt;sup&gt;4&lt;/sup&gt;. Bei 3040 K bleibt die Kurve flach; heißere Kurven steigen bald über den oberen Bildrand hinaus.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Vareldo Curve</source>
+        <translation>Vareldo Curve</translation>
+    </message>
+    <message>
+        <source>Black-Body Radiation Viewer</source>
+        <translation>Betrachter für Schwarzkörperstrahlung</translation>
+    </message>
+    <message>
+        <source>Explore black-body radiation and its colour</source>
+        <translation>Die Strahlung schwarzer Körper und ihre Farbe erkunden</translation>
+    </message>
+    <message>
+        <source>Vareldo Curve shows how the radiation of a black body changes with its temperature. For any temperature from 1000 K to 30000 K it draws the spectral exitance from 10 nm to 5000 nm over a picture of the spectrum, and beside the curve it gives the wavelength of the maximum (Wien&apos;s displacement law), the total radiated power (Stefan–Boltzmann law), the share of that power that falls into the visible band from 380 nm to 750 nm, and the colour in which the body glows.</source>
+        <translation>Vareldo Curve zeigt, wie sich die Strahlung eines schwarzen Körpers mit seiner Temperatur ändert. Für jede Temperatur von 1000 K bis 30000 K zeichnet es die spektrale spezifische Ausstrahlung von 10 nm bis 5000 nm über einem Bild des Spektrums, und neben der Kurve gibt es die Wellenlänge des Maximums (Wiensches Verschiebungsgesetz), die gesamte Strahlungsleistung (Stefan-Boltzmann-Gesetz), den Anteil dieser Leistung im sichtbaren Bereich von 380 nm bis 750 nm und die Farbe an, in der der Körper glüht.</translation>
+    </message>
+    <message>
+        <source>In class or on their own, teachers and students can:</source>
+        <translation>Im Unterricht oder allein können Lehrkräfte und Lernende:</translation>
+    </message>
+    <message>
+        <source>step the temperature by 10 K, 100 K or 1000 K and watch the maximum move to shorter wavelengths and the colour turn from deep red through white to blue as the body gets hotter</source>
+        <translation>die Temperatur in Schritten von 10 K, 100 K oder 1000 K ändern und zusehen, wie das Maximum zu kürzeren Wellenlängen wandert und die Farbe mit steigender Temperatur von tiefem Rot über Weiß zu Blau wechselt</translation>
+    </message>
+    <message>
+        <source>jump to the Sun, Proxima Centauri, Regulus or a light bulb and compare their spectra, powers and colours</source>
+        <translation>zur Sonne, zu Proxima Centauri, Regulus oder einer Glühlampe springen und ihre Spektren, Leistungen und Farben vergleichen</translation>
+    </message>
+    <message>
+        <source>switch automatic scaling off to draw every curve on the scale of the Sun&apos;s and see how steeply the radiated power grows with temperature</source>
+        <translation>die automatische Skalierung ausschalten, um jede Kurve im Maßstab der Sonnenkurve zu zeichnen, und sehen, wie steil die Strahlungsleistung mit der Temperatur wächst</translation>
+    </message>
+    <message>
+        <source>see why a light bulb sends most of its power out as infrared, and open the information panel for a chart of the visible share over the whole temperature range</source>
+        <translation>sehen, warum eine Glühlampe den größten Teil ihrer Leistung als Infrarot abstrahlt, und die Informationsseite mit einem Diagramm des sichtbaren Anteils über den ganzen Temperaturbereich öffnen</translation>
+    </message>
+    <message>
+        <source>The curve at 5800 K, about the temperature of the Sun&apos;s surface, with its maximum, total power, visible share and colour</source>
+        <translation>Die Kurve bei 5800 K, etwa der Temperatur der Sonnenoberfläche, mit Maximum, Strahlungsleistung, sichtbarem Anteil und Farbe</translation>
+    </message>
+    <message>
+        <source>black body;blackbody;radiation;spectrum;wavelength;temperature;Planck;Wien;Stefan-Boltzmann;colour;color;infrared;star</source>
+        <translation>Schwarzer Körper;Schwarzkörper;Hohlraumstrahlung;Wärmestrahlung;Strahlung;Spektrum;Wellenlänge;Temperatur;Planck;Wien;Stefan-Boltzmann;Farbe;Infrarot;Stern</translation>
+    </message>
+    <message>
+        <source>The program needs no network and keeps no settings; it writes files only when asked to save the picture or the values.</source>
+        <translation>Das Programm braucht kein Netzwerk und speichert keine Einstellungen; es schreibt Dateien nur, wenn das Bild oder die Werte gespeichert werden sollen.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Wavelength</source>
+        <extracomment>The caption of the horizontal axis, under the plot; the generator narrows and shrinks it to its box, but a shorter wording reads better.</extracomment>
+        <translation>Wellenlänge</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vareldo Curve team</source>
+        <translation>Vareldo-Curve-Team</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>wavelength</source>
+        <extracomment>&quot;wavelength&quot; and &quot;of the maximum&quot; are one caption on two lines; the words may move between the lines.</extracomment>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <source>of the maximum</source>
+        <translation>des Maximums</translation>
+    </message>
+    <message>
+        <source>total radiated power</source>
+        <translation>Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>in the visible part </source>
+        <extracomment>&quot;in the visible part &quot; and &quot;of the spectrum&quot; are one caption on two lines.</extracomment>
+        <translation>im sichtbaren Teil </translation>
+    </message>
+    <message>
+        <source>of the spectrum</source>
+        <translation>des Spektrums</translation>
+    </message>
+    <message>
+        <source>overall color</source>
+        <translation>Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>step size</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <extracomment>&quot;automatic&quot; and &quot;scaling&quot; are one caption on two lines; the words may change places.</extracomment>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>automatic scaling</comment>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>automatic scaling</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri</source>
+        <translation>Proxima Centauri</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Regulus</translation>
+    </message>
+    <message>
+        <source>Light Bulb</source>
+        <translation>Glühlampe</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Up and down arrows change the temperature by the step size</source>
+        <translation>Die Pfeile nach oben und unten ändern die Temperatur um die Schrittweite</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatur in Kelvin</translation>
+    </message>
+    <message>
+        <source>Step size 10 K</source>
+        <translation>Schrittweite 10 K</translation>
+    </message>
+    <message>
+        <source>Step size 100 K</source>
+        <translation>Schrittweite 100 K</translation>
+    </message>
+    <message>
+        <source>Step size 1000 K</source>
+        <translation>Schrittweite 1000 K</translation>
+    </message>
+    <message>
+        <source>Automatic scaling on</source>
+        <translation>Automatische Skalierung an</translation>
+    </message>
+    <message>
+        <source>Every curve&apos;s maximum reaches the top of the axis</source>
+        <translation>Das Maximum jeder Kurve reicht bis an das obere Ende der Achse</translation>
+    </message>
+    <message>
+        <source>Automatic scaling off</source>
+        <translation>Automatische Skalierung aus</translation>
+    </message>
+    <message>
+        <source>All curves share the scale of the 5800 K curve</source>
+        <translation>Alle Kurven haben den Maßstab der Kurve für 5800 K</translation>
+    </message>
+    <message>
+        <source>Sun, 5800 K</source>
+        <translation>Sonne, 5800 K</translation>
+    </message>
+    <message>
+        <source>Proxima Centauri, 3040 K</source>
+        <translation>Proxima Centauri, 3040 K</translation>
+    </message>
+    <message>
+        <source>Regulus, 13000 K</source>
+        <translation>Regulus, 13000 K</translation>
+    </message>
+    <message>
+        <source>Light bulb, 2500 K</source>
+        <translation>Glühlampe, 2500 K</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum</source>
+        <translation>Wellenlänge des Maximums</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum in nanometres</source>
+        <translation>Wellenlänge des Maximums in Nanometern</translation>
+    </message>
+    <message>
+        <source>Total radiated power</source>
+        <translation>Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>Total radiated power in megawatts per square metre</source>
+        <translation>Strahlungsleistung in Megawatt pro Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Visible share</source>
+        <translation>Sichtbarer Anteil</translation>
+    </message>
+    <message>
+        <source>Share of the total power radiated between 380 nm and 750 nm, in percent</source>
+        <translation>Anteil der gesamten Strahlungsleistung zwischen 380 nm und 750 nm, in Prozent</translation>
+    </message>
+    <message>
+        <source>Overall colour</source>
+        <translation>Gesamtfarbe</translation>
+    </message>
+    <message>
+        <source>Spectral exitance curve</source>
+        <translation>Kurve der spektralen spezifischen Ausstrahlung</translation>
+    </message>
+    <message>
+        <source>The curve over wavelength from 10 nm to 5000 nm, the visible spectrum under it</source>
+        <translation>Die Kurve über der Wellenlänge von 10 nm bis 5000 nm, darunter das sichtbare Spektrum</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve</source>
+        <translation>Zeigt eine Seite zur Physik hinter der Kurve</translation>
+    </message>
+    <message>
+        <source>Close the information</source>
+        <translation>Information schließen</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3 (%4)</source>
+        <translation>Rot %1, Grün %2, Blau %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Raises or lowers the temperature of the black body by the step size.
+With the temperature field focused: Up/Down keys or the mouse wheel.</source>
+        <translation>Erhöht oder senkt die Temperatur des schwarzen Körpers um die Schrittweite.
+Im Temperaturfeld: Pfeiltasten nach oben/unten oder das Mausrad.</translation>
+    </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
+        <translation>Temperatur des schwarzen Körpers in Kelvin (K), 1000 K bis 30000 K.
+Pfeil hoch/runter ändern sie um die Schrittweite, Bild auf/Bild ab um 1000 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 10 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 100 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 100 K.</translation>
+    </message>
+    <message>
+        <source>Each step of the arrows or the Up/Down keys changes the temperature by 1000 K.</source>
+        <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 1000 K.</translation>
+    </message>
+    <message>
+        <source>Automatic scaling: every curve is stretched so that its maximum reaches the
+top of the axis, which makes the shapes of the curves easy to compare.</source>
+        <translation>Automatische Skalierung: Jede Kurve wird so gestreckt, dass ihr Maximum das
+obere Ende der Achse erreicht; so lassen sich die Formen leicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>Fixed scaling: all curves share the scale of the 5800 K curve, so their
+heights compare directly; hotter curves rise far out of the picture.</source>
+        <translation>Feste Skalierung: Alle Kurven haben den Maßstab der 5800-K-Kurve, ihre Höhen
+sind direkt vergleichbar; heißere Kurven steigen weit über das Bild hinaus.</translation>
+    </message>
+    <message>
+        <source>5800 K: the surface of the Sun, which shines brightest in green-blue light.</source>
+        <translation>5800 K: die Oberfläche der Sonne, die im grünblauen Licht am hellsten strahlt.</translation>
+    </message>
+    <message>
+        <source>3040 K: the surface of Proxima Centauri, a cool red dwarf and the star
+nearest to the Sun.</source>
+        <translation>3040 K: die Oberfläche von Proxima Centauri, einem kühlen roten Zwerg und
+dem der Sonne nächsten Stern.</translation>
+    </message>
+    <message>
+        <source>13000 K: the surface of Regulus, a hot blue-white star.</source>
+        <translation>13000 K: die Oberfläche von Regulus, einem heißen blauweißen Stern.</translation>
+    </message>
+    <message>
+        <source>2500 K: the glowing filament of an incandescent light bulb.</source>
+        <translation>2500 K: der glühende Draht einer Glühlampe.</translation>
+    </message>
+    <message>
+        <source>Wavelength at which the body radiates most, in nanometres (nm).
+Wien&apos;s displacement law: maximum wavelength = 2.8978 mm·K ÷ temperature.</source>
+        <translation>Wellenlänge, bei der der Körper am stärksten strahlt, in Nanometern (nm).
+Wiensches Verschiebungsgesetz: Wellenlänge des Maximums = 2,8978 mm·K ÷ Temperatur.</translation>
+    </message>
+    <message>
+        <source>Power radiated by each square metre of the surface, over all wavelengths,
+in megawatts per square metre (MW/m²).
+Stefan–Boltzmann law: power = 5.67 × 10⁻⁸ W/(m²·K⁴) × temperature⁴.</source>
+        <translation>Leistung, die jeder Quadratmeter der Oberfläche über alle Wellenlängen abstrahlt,
+in Megawatt pro Quadratmeter (MW/m²).
+Stefan-Boltzmann-Gesetz: Leistung = 5,67 × 10⁻⁸ W/(m²·K⁴) × Temperatur⁴.</translation>
+    </message>
+    <message>
+        <source>Share of the total radiated power that falls into the visible band,
+from 380 nm (violet) to 750 nm (red), in percent (%).</source>
+        <translation>Anteil der gesamten Strahlungsleistung im sichtbaren Bereich,
+von 380 nm (violett) bis 750 nm (rot), in Prozent (%).</translation>
+    </message>
+    <message>
+        <source>Top value of the vertical axis: spectral exitance at the top tick, in units of the maximum at 5800 K</source>
+        <translation>Oberer Wert der senkrechten Achse: spektrale spezifische Ausstrahlung an der oberen Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the top tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Spektrale spezifische Ausstrahlung an der oberen Marke, als Vielfaches
+des höchsten Werts der 5800-K-Kurve.</translation>
+    </message>
+    <message>
+        <source>Middle value of the vertical axis: spectral exitance at the middle tick, in units of the maximum at 5800 K</source>
+        <translation>Mittlerer Wert der senkrechten Achse: spektrale spezifische Ausstrahlung an der mittleren Marke, in Einheiten des Maximums bei 5800 K</translation>
+    </message>
+    <message>
+        <source>Spectral exitance at the middle tick, as a multiple of the highest value
+of the 5800 K curve.</source>
+        <translation>Spektrale spezifische Ausstrahlung an der mittleren Marke, als Vielfaches
+des höchsten Werts der 5800-K-Kurve.</translation>
+    </message>
+    <message>
+        <source>The colour in which the body glows, estimated from its temperature by a fit.
+It is an estimate: the colour seen also depends on the eye, the brightness
+and the screen, and very cool bodies glow too faintly to be seen at all.</source>
+        <translation>Die Farbe, in der der Körper glüht, geschätzt aus seiner Temperatur.
+Es ist eine Schätzung: Die gesehene Farbe hängt auch vom Auge, von der Helligkeit
+und vom Bildschirm ab, und sehr kühle Körper glühen zu schwach, um sichtbar zu sein.</translation>
+    </message>
+    <message>
+        <source>Spectral exitance: the power radiated per square metre and per metre of
+wavelength, from 10 nm to 5000 nm (Planck&apos;s law). The coloured band is the
+visible spectrum. The scroll bar or the mouse wheel moves along it.</source>
+        <translation>Spektrale spezifische Ausstrahlung: die je Quadratmeter und je Meter Wellenlänge
+abgestrahlte Leistung, von 10 nm bis 5000 nm (Plancksches Strahlungsgesetz). Das farbige Band
+ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.</translation>
+    </message>
+    <message>
+        <source>Shows a page on the physics behind the curve.</source>
+        <translation>Zeigt eine Seite zur Physik hinter der Kurve.</translation>
+    </message>
+    <message>
+        <source>Hides the information page again (Escape does the same).</source>
+        <translation>Blendet die Informationsseite wieder aus (ebenso die Escape-Taste).</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptCurvesOverlay</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotTools</name>
+    <message>
+        <source>&amp;Keep this curve</source>
+        <translation>Diese Kurve &amp;behalten</translation>
+    </message>
+    <message>
+        <source>C&amp;lear kept curves</source>
+        <translation>Behaltene Kurven &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save &amp;values…</source>
+        <translation>&amp;Werte speichern…</translation>
+    </message>
+    <message>
+        <source>Right-click for the curve menu:</source>
+        <translation>Rechtsklick für das Kurvenmenü:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The values could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Die Werte konnten nicht als „%1“ gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save values</source>
+        <translation>Werte speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReadoutBox</name>
+    <message>
+        <source>%1 nm
+%2 W/(m²·nm)
+%3 % of the maximum</source>
+        <translation>%1 nm
+%2 W/(m²·nm)
+%3 % des Maximums</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Wert unter dem Mauszeiger</translation>
+    </message>
+</context>
+</TS>
