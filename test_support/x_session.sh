@@ -72,11 +72,30 @@ start_x_session() {
   fi
   display=":$(head -n 1 "$log_dir/display")"
   export DISPLAY=$display
-  matchbox-window-manager "$@" >"$log_dir/wm.log" 2>&1 &
-  x_session_pids+=($!)
-  if ! wait_for window_manager_running; then
-    echo "FAIL: the window manager did not start on $display" >&2
-    cat "$log_dir/wm.log" >&2
+  # With several servers starting at once, a client can be refused for a moment after the
+  # number was written; wait until one gets through, then start the window manager, again
+  # if it gave up early.
+  if ! wait_for xprop -root; then
+    echo "FAIL: no client could connect to $display" >&2
+    cat "$log_dir/xvfb.log" >&2
     return 1
   fi
+  local attempt
+  for attempt in 1 2 3; do
+    matchbox-window-manager "$@" >"$log_dir/wm.log" 2>&1 &
+    local wm_pid=$!
+    x_session_pids+=("$wm_pid")
+    if wait_for window_manager_running_or_gone "$wm_pid"; then
+      window_manager_running && return 0
+    fi
+    sleep 0.5
+  done
+  echo "FAIL: the window manager did not start on $display" >&2
+  cat "$log_dir/wm.log" >&2
+  return 1
+}
+
+# Succeeds once the window manager has announced itself or its process has ended.
+window_manager_running_or_gone() {
+  window_manager_running || ! kill -0 "$1" 2>/dev/null
 }
