@@ -3,7 +3,7 @@
 
 // Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle, and,
 // in an x87 build with MPFR installed, of the cycle on the software extended arithmetic
-// (softCycleWithoutRedraw) against both.
+// (softCycleWithoutRedraw) against both; the ratios to the exponentials follow the table.
 //   build/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "bench/cycle_runner.h"
+#include "bench/ratio_reporter.h"
 #include "calc/exitance.h"
 
 namespace {
@@ -46,3 +47,5 @@ void cycleWithoutRedraw(benchmark::State& state) { runCycles(state); }
 BENCHMARK(cycleWithoutRedraw)->Arg(1000)->Arg(5800)->Arg(30000);
 
 }  // namespace
+
+int main(int argc, char* argv[]) { return bench::runWithRatios(argc, argv, "plainExponentials"); }

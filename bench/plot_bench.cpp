@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Cost of a full redraw of the plot picture against a plain copy of the picture's bytes,
-// measured in one run:
+// measured in one run, with the ratios printed after the table: the window's redraw over a
+// prepared background (plotterDraw) and the stateless DrawCurve, which prepares it each time.
 //   build/bench/plot_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bench/ratio_reporter.h"
 #include "calc/plot_geometry.h"
 #include "plot/bitmap.h"
 #include "plot/draw_curve.h"
@@ -44,6 +46,8 @@ plot::Bitmap backgroundStandIn() {
   return picture;
 }
 
+constexpr const char* kPlainCopy = "copyPicture";
+
 void copyPicture(benchmark::State& state) {
   const plot::Bitmap background = backgroundStandIn();
   plot::Bitmap picture(kPlotWidth, kPlotHeight);
@@ -55,18 +59,43 @@ void copyPicture(benchmark::State& state) {
 }
 BENCHMARK(copyPicture);
 
-void drawCurve(benchmark::State& state, std::int16_t temperature, bool automatic) {
-  const plot::Bitmap background = backgroundStandIn();
+// Redraws the picture for the curve at `temperature` with redraw(picture, points), over
+// and over.
+template <typename Redraw>
+void measureRedraw(benchmark::State& state, std::int16_t temperature, bool automatic,
+                   Redraw redraw) {
   const calc::CurvePointTable points = curveAt(temperature, automatic);
   plot::Bitmap picture(kPlotWidth, kPlotHeight);
   for (auto _ : state) {
-    plot::DrawCurve(picture, background, points);
+    redraw(picture, points);
     benchmark::DoNotOptimize(picture.bits());
     benchmark::ClobberMemory();
   }
+}
+
+void drawCurve(benchmark::State& state, std::int16_t temperature, bool automatic) {
+  const plot::Bitmap background = backgroundStandIn();
+  measureRedraw(state, temperature, automatic,
+                [&background](plot::Bitmap& picture, const calc::CurvePointTable& points) {
+                  plot::DrawCurve(picture, background, points);
+                });
 }
 BENCHMARK_CAPTURE(drawCurve, fixed_1000K, std::int16_t{1000}, false);
 BENCHMARK_CAPTURE(drawCurve, fixed_30000K, std::int16_t{30000}, false);
 BENCHMARK_CAPTURE(drawCurve, automatic_5800K, std::int16_t{5800}, true);
 
+void plotterDraw(benchmark::State& state, std::int16_t temperature, bool automatic) {
+  const plot::Bitmap background = backgroundStandIn();
+  plot::CurvePlotter plotter(background);
+  measureRedraw(state, temperature, automatic,
+                [&plotter](plot::Bitmap& picture, const calc::CurvePointTable& points) {
+                  plotter.draw(picture, points);
+                });
+}
+BENCHMARK_CAPTURE(plotterDraw, fixed_1000K, std::int16_t{1000}, false);
+BENCHMARK_CAPTURE(plotterDraw, fixed_30000K, std::int16_t{30000}, false);
+BENCHMARK_CAPTURE(plotterDraw, automatic_5800K, std::int16_t{5800}, true);
+
 }  // namespace
+
+int main(int argc, char* argv[]) { return bench::runWithRatios(argc, argv, kPlainCopy); }

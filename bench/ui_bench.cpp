@@ -16,10 +16,8 @@
 #include <QTest>
 #include <cstring>
 #include <iostream>
-#include <map>
-#include <string>
-#include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "plot/bitmap.h"
 #include "test_support/window_driver.h"
 #include "ui/application.h"
@@ -129,64 +127,9 @@ void copyPicture(benchmark::State& state) {
 }
 BENCHMARK(copyPicture)->Apply(configure);
 
-// The console table, then each measurement's time as a multiple of the plain copy's: the
-// median where the run was repeated, else the single result.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      record(run);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto copy = chosen().find(kPlainCopy);
-    if (copy == chosen().end()) {
-      return;
-    }
-    std::cout << "\nratio to " << kPlainCopy << " (real time, cpu time):\n";
-    for (const auto& [name, times] : chosen()) {
-      if (name != kPlainCopy) {
-        std::cout << "  " << name << ": " << times.real / copy->second.real << ", "
-                  << times.cpu / copy->second.cpu << '\n';
-      }
-    }
-  }
-
- private:
-  struct Times {
-    double real = 0.0;  // [kUnit]
-    double cpu = 0.0;   // [kUnit]
-  };
-  using TimesByName = std::map<std::string, Times>;
-
-  void record(const Run& run) {
-    if (run.error_occurred) {
-      return;
-    }
-    const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    if (run.run_type == Run::RT_Iteration) {
-      single_[run.run_name.function_name] = times;
-    } else if (run.aggregate_name == "median") {
-      median_[run.run_name.function_name] = times;
-    }
-  }
-
-  const TimesByName& chosen() const { return median_.empty() ? single_ : median_; }
-
-  TimesByName single_;
-  TimesByName median_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -197,8 +140,5 @@ int main(int argc, char* argv[]) {
     std::cerr << "The window was never exposed.\n";
     return 1;
   }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, kPlainCopy);
 }

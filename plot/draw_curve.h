@@ -4,8 +4,12 @@
 #pragma once
 // The redraw of the plot picture from the sampled exitance curve.
 
+#include <cstdint>
+#include <vector>
+
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
+#include "plot/pixel_mask.h"
 
 namespace plot {
 
@@ -15,5 +19,29 @@ namespace plot {
 // with two boundary fills bounded by the yellow, seeded at the top left and top right.
 // Keeps no state: the picture depends only on `Background` and the curve.
 void DrawCurve(Bitmap& picture, const Bitmap& Background, const calc::CurvePointTable& CurvePoints);
+
+// The same redraw, repeated over one background: the work that depends on the background
+// alone is done once, and each redraw writes every pixel of the picture once (the curve and
+// the fill are traced on pixel masks first, then the picture is put together row by row).
+class CurvePlotter {
+ public:
+  // `Background` must outlive the plotter and stay unchanged while the plotter is used.
+  explicit CurvePlotter(const Bitmap& Background);
+
+  // Makes `picture` what DrawCurve(picture, Background, CurvePoints) makes it. The picture
+  // has the background's size; it may be the background itself.
+  void draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints);
+
+ private:
+  void traceCurve(const calc::CurvePointTable& CurvePoints);
+  void compose(Bitmap& picture) const;
+  void copyBackground(Bitmap& picture, int left, int end, int y) const;
+
+  const Bitmap& background_;
+  PixelMask backgroundBoundary_;  // background pixels already in the curve's colour
+  PixelMask boundary_;            // those and the curve
+  PixelMask filled_;              // the area above the curve
+  std::vector<std::uint8_t> greyRow_;
+};
 
 }  // namespace plot

@@ -103,9 +103,10 @@ StepState stateAt(const Walk& walk, std::int64_t step) {
           static_cast<std::int64_t>(scaled % twiceMajor)};
 }
 
-// Writes the pixels of the given steps, all inside the picture, with the incremental
-// Bresenham error started at the first of them.
-void plotSteps(Bitmap& picture, const Walk& walk, StepRange steps, Colour colour) {
+// Hands the pixels of the given steps, all inside the picture, to plot(x, y), with the
+// incremental Bresenham error started at the first of them.
+template <typename Plot>
+void plotSteps(const Walk& walk, StepRange steps, Plot plot) {
   const std::int64_t twiceMajor = 2 * walk.major;
   const StepState start = stateAt(walk, steps.first);
   std::int64_t error = start.error;
@@ -114,7 +115,7 @@ void plotSteps(Bitmap& picture, const Walk& walk, StepRange steps, Colour colour
   for (std::int64_t k = steps.first; k <= steps.last; ++k) {
     const auto a = static_cast<int>(along);
     const auto b = static_cast<int>(across);
-    picture.setPixel(walk.xMajor ? a : b, walk.xMajor ? b : a, colour);
+    plot(walk.xMajor ? a : b, walk.xMajor ? b : a);
     along += walk.majorStep;
     error += 2 * walk.minor;
     if (error >= twiceMajor) {
@@ -124,17 +125,36 @@ void plotSteps(Bitmap& picture, const Walk& walk, StepRange steps, Colour colour
   }
 }
 
-}  // namespace
+// Whether every pixel between two points, on both axes, lies on one side of the picture.
+bool missesThePicture(TPoint from, TPoint to, int width, int height) {
+  const auto beside = [](std::int32_t a, std::int32_t b, int size) {
+    return (a < 0 && b < 0) || (a >= size && b >= size);
+  };
+  return beside(from.X, to.X, width) || beside(from.Y, to.Y, height);
+}
 
-void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour) {
-  if (from == to) {
+// Hands every pixel of the line inside a width × height picture to plot(x, y).
+template <typename Plot>
+void traceLine(TPoint from, TPoint to, int width, int height, Plot plot) {
+  if (from == to || missesThePicture(from, to, width, height)) {
     return;
   }
   const Walk walk = walkFor(from, to);
-  const StepRange steps = visibleSteps(walk, picture.width(), picture.height());
+  const StepRange steps = visibleSteps(walk, width, height);
   if (steps.first <= steps.last) {
-    plotSteps(picture, walk, steps, colour);
+    plotSteps(walk, steps, plot);
   }
+}
+
+}  // namespace
+
+void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour) {
+  traceLine(from, to, picture.width(), picture.height(),
+            [&picture, colour](int x, int y) { picture.setPixel(x, y, colour); });
+}
+
+void drawLine(PixelMask& mask, TPoint from, TPoint to) {
+  traceLine(from, to, mask.width(), mask.height(), [&mask](int x, int y) { mask.set(x, y); });
 }
 
 }  // namespace plot

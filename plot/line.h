@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One-pixel lines on a Bitmap, rasterised in the unbounded plane of signed 32-bit
+// One-pixel lines on a Bitmap or a PixelMask, rasterised in the unbounded plane of signed 32-bit
 // coordinates and clipped to the picture without moving a pixel.
 
 #include "plot/bitmap.h"
 #include "plot/geometry.h"
+#include "plot/pixel_mask.h"
 
 namespace plot {
 
@@ -18,5 +19,8 @@ namespace plot {
 // follows the visible part: a line millions of pixels long costs no more than its
 // crossing of the picture.
 void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour);
+
+// The same line's pixels set in a mask.
+void drawLine(PixelMask& mask, TPoint from, TPoint to);
 
 }  // namespace plot

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "calc/plot_geometry.h"
-#include "plot/draw_curve.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
@@ -485,7 +484,7 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
 }
 
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
-  plot::DrawCurve(plotPicture_, Background, points);
+  plotter_->draw(plotPicture_, points);
   Image1->update();
   emit curveRedrawn();
 }

@@ -24,9 +24,11 @@
 #include <QSize>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "calc/calculator.h"
 #include "plot/bitmap.h"
+#include "plot/draw_curve.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
 #include "ui/up_down.h"
@@ -175,10 +177,11 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::Bitmap plotPicture_;  // what Image1 shows
-  plot::Bitmap Background;    // the built-in plot picture, never drawn on
-  std::string separator_;     // the user's decimal separator, UTF-8
-  bool activated_ = false;    // FormActivate has run
+  plot::Bitmap plotPicture_;                   // what Image1 shows
+  plot::Bitmap Background;                     // the built-in plot picture, never drawn on
+  std::optional<plot::CurvePlotter> plotter_;  // redraws over Background, from FormCreate on
+  std::string separator_;                      // the user's decimal separator, UTF-8
+  bool activated_ = false;                     // FormActivate has run
 
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
