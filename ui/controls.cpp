@@ -152,9 +152,18 @@ void Image::setPicture(const QImage& picture) {
   update();
 }
 
+// Only the exposed part is converted to the screen's 32-bit format, in one pass over a view
+// of its rows, so that the painter's part is a plain copy of pixels.
 void Image::paintEvent(QPaintEvent* event) {
+  const QRect exposed = event->rect() & picture_.rect();
+  if (exposed.isEmpty()) {
+    return;
+  }
+  const QImage part(picture_.constScanLine(exposed.top()) +
+                        static_cast<qsizetype>(exposed.left()) * picture_.depth() / 8,
+                    exposed.width(), exposed.height(), picture_.bytesPerLine(), picture_.format());
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+  painter.drawImage(exposed.topLeft(), part.convertToFormat(QImage::Format_RGB32));
 }
 
 FixedHeightScrollBar::FixedHeightScrollBar(QWidget* parent, int height)
