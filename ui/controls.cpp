@@ -149,7 +149,15 @@ void Image::setPicture(const QImage& picture) {
   if (sizing_ == Sizing::TakePictureSize && !picture_.isNull()) {
     resize(picture_.size());
   }
+  updateOpacity();
   update();
+}
+
+void Image::resizeEvent(QResizeEvent*) { updateOpacity(); }
+
+void Image::updateOpacity() {
+  setAttribute(Qt::WA_OpaquePaintEvent,
+               !picture_.hasAlphaChannel() && picture_.rect().contains(rect()));
 }
 
 // Only the exposed part is converted to the screen's 32-bit format, in one pass over a view

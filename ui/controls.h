@@ -131,8 +131,13 @@ class Image : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Tells Qt whether the picture covers the whole control with opaque pixels, so that what
+  // lies beneath is not painted first on every repaint.
+  void updateOpacity();
+
   QImage picture_;
   Sizing sizing_;
 };
