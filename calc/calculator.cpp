@@ -3,7 +3,9 @@
 
 #include "calc/calculator.h"
 
+#include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include "calc/exitance.h"
 #include "calc/extended.h"
@@ -125,15 +127,41 @@ std::int32_t rowOf(Extended scaledExitance) {
   return kBaselineRow - static_cast<std::int32_t>(roundToInteger(scaledExitance));
 }
 
+// One sample of the curve's sweep, with what does not depend on the temperature.
+struct SweepSample {
+  Extended wavelength;  // [m]
+  Extended factor;      // C₁/λ⁵
+  std::int32_t column;  // [pixels]
+};
+
+// The sweep's 2500 samples from 10 nm in steps of 2 nm, the wavelength accumulated while it
+// stays at or below the limit, as the cycle accumulates it; worked out once.
+const std::vector<SweepSample>& sweepSamples() {
+  static const std::vector<SweepSample> samples = [] {
+    std::vector<SweepSample> sweep;
+    sweep.reserve(kCurveSampleCount);
+    Extended wavelength = kSweepStart;
+    do {
+      sweep.push_back({wavelength, RadiationFactor(wavelength), columnOf(wavelength)});
+      wavelength = wavelength + kSweepStep;
+    } while (wavelength <= kSweepLimit);
+    return sweep;
+  }();
+  return samples;
+}
+
 // Samples the curve from 10 nm in steps of 2 nm while the accumulated wavelength stays at
 // or below the limit: 2500 samples, 10 nm to 5008 nm. The wavelength is accumulated, never
 // recomputed from the index, and the test follows the body.
 void sweepCurve(CalculatorState& s) {
+  const ExitanceAtTemperature exitance(s.Temperature);
+  const std::vector<SweepSample>& sweep = sweepSamples();
   do {
-    s.SampleValue = SpectralExitance(s.SweepWavelength, s.Temperature);
+    const auto index = static_cast<std::size_t>(s.SampleIndex - 1);
+    s.SampleValue = exitance(s.SweepWavelength, sweep[index].factor);
     s.SampleValue = s.SampleValue * s.CurveScale;
-    TPoint& point = s.CurvePoints[static_cast<std::size_t>(s.SampleIndex - 1)];
-    point.X = columnOf(s.SweepWavelength);
+    TPoint& point = s.CurvePoints[index];
+    point.X = sweep[index].column;
     point.Y = rowOf(s.SampleValue);
     s.SweepWavelength = s.SweepWavelength + kSweepStep;
     s.SampleIndex = s.SampleIndex + 1;
@@ -177,18 +205,6 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
                       }));
 }
 
-// Calls visit(index, wavelength) for the sweep's wavelengths, accumulated from 10 nm in
-// steps of 2 nm as the cycle accumulates them; index counts from 0.
-template <typename Visit>
-void forEachSweepWavelength(Visit visit) {
-  Extended wavelength = kSweepStart;
-  std::size_t index = 0;
-  do {
-    visit(index++, wavelength);
-    wavelength = wavelength + kSweepStep;
-  } while (wavelength <= kSweepLimit);
-}
-
 }  // namespace
 
 void InitCalculator(CalculatorState& state, CalculatorPort& port) {
@@ -210,23 +226,26 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
 
 CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale) {
   return checked("a kept curve", temperature, [&] {
+    const ExitanceAtTemperature exitance(temperature);
     CurvePointTable points{};
-    forEachSweepWavelength([&](std::size_t index, Extended wavelength) {
-      points[index] = {columnOf(wavelength),
-                       rowOf(SpectralExitance(wavelength, temperature) * curveScale)};
-    });
+    std::size_t index = 0;
+    for (const SweepSample& sample : sweepSamples()) {
+      points[index++] = {sample.column,
+                         rowOf(exitance(sample.wavelength, sample.factor) * curveScale)};
+    }
     return points;
   });
 }
 
 std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
   return checked("the table of values", temperature, [&] {
+    const ExitanceAtTemperature exitance(temperature);
     std::vector<ExitanceSample> samples;
     samples.reserve(kCurveSampleCount);
-    forEachSweepWavelength([&](std::size_t, Extended wavelength) {
-      samples.push_back({roundToInteger(wavelength / kMetresPerNanometre),
-                         SpectralExitance(wavelength, temperature) * kMetresPerNanometre});
-    });
+    for (const SweepSample& sample : sweepSamples()) {
+      samples.push_back({roundToInteger(sample.wavelength / kMetresPerNanometre),
+                         exitance(sample.wavelength, sample.factor) * kMetresPerNanometre});
+    }
     return samples;
   });
 }

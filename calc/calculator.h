@@ -105,7 +105,7 @@ CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale)
 // One sample of a curve for a table of values.
 struct ExitanceSample {
   std::int64_t wavelengthNm = 0;  // [nm] the sweep's wavelength, rounded to whole nanometres
-  Extended exitancePerNm{0};  // [W/(m²·nm)] spectral exitance there
+  Extended exitancePerNm{0};      // [W/(m²·nm)] spectral exitance there
 };
 
 // The 2500 samples of the sweep (10 nm to 5008 nm in steps of 2 nm) at `temperature`.
@@ -113,9 +113,9 @@ std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature);
 
 // What the plot shows in one column of its picture.
 struct Readout {
-  std::int64_t wavelengthNm = 0;     // [nm] the column's wavelength, rounded
-  Extended exitancePerNm{0};     // [W/(m²·nm)] at the column's exact wavelength
-  Extended percentOfMaximum{0};  // [%] of the exitance at the wavelength of the maximum
+  std::int64_t wavelengthNm = 0;  // [nm] the column's wavelength, rounded
+  Extended exitancePerNm{0};      // [W/(m²·nm)] at the column's exact wavelength
+  Extended percentOfMaximum{0};   // [%] of the exitance at the wavelength of the maximum
 };
 
 // The readout for picture column `column` (0.45 pixel per nanometre) at `temperature`;

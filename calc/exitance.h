@@ -28,6 +28,23 @@ inline const Extended kVisibleStep =
 // about 11356, far outside 10 nm..5008 nm at 1000 K..30000 K.
 Extended SpectralExitance(Extended wavelength, std::int32_t temperature);
 
+// The part of the law that depends on the wavelength alone, C₁/λ⁵, evaluated as
+// SpectralExitance evaluates it; for sweeps that visit the same wavelengths at every
+// temperature.
+Extended RadiationFactor(Extended wavelength);
+
+// The law at one temperature, for wavelengths whose factor C₁/λ⁵ is known: the same value,
+// to the last bit, as SpectralExitance(wavelength, temperature), with the same faults.
+class ExitanceAtTemperature {
+ public:
+  explicit ExitanceAtTemperature(std::int32_t temperature);
+  // `factor` is RadiationFactor(wavelength).
+  Extended operator()(Extended wavelength, Extended factor) const;
+
+ private:
+  Extended thermalEnergy_;  // k·T [J]
+};
+
 // Power radiated between 380 nm and 750 nm in W/m²: the rectangle sum of the exitance
 // over 371 samples 1 nm apart, both ends included, rounded to a double.
 double VisiblePower(std::int32_t temperature);

@@ -80,7 +80,13 @@ inline Extended nextAbove(Extended x) {
   return Extended::wrap(std::nextafter(x.value(), std::numeric_limits<long double>::infinity()));
 }
 
-inline std::int64_t roundToInteger(Extended v) { return std::llrint(v.value()); }
+// The processor's own conversion in the current rounding mode (to nearest, ties to even), as
+// the library's llrint does it, without the call.
+inline std::int64_t roundToInteger(Extended v) {
+  std::int64_t n;
+  asm("fistpll %0" : "=m"(n) : "t"(v.value()) : "st");
+  return n;
+}
 
 inline bool isNaN(Extended v) { return std::isnan(v.value()); }
 inline bool isInfinite(Extended v) { return std::isinf(v.value()); }
