@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "plot/boundary_fill.h"
 #include "plot/geometry.h"
@@ -39,7 +40,9 @@ CurvePlotter::CurvePlotter(const Bitmap& Background)
     : background_(Background),
       backgroundBoundary_(Background.width(), Background.height()),
       boundary_(backgroundBoundary_),
-      filled_(backgroundBoundary_) {
+      filled_(backgroundBoundary_),
+      drawnBoundary_(backgroundBoundary_),
+      drawnFilled_(backgroundBoundary_) {
   markColour(Background, kCurveColour, backgroundBoundary_);
   const auto grey = bytesOf(kAboveCurveGrey);
   greyRow_.reserve(bytesFor(Background.width()));
@@ -50,10 +53,29 @@ CurvePlotter::CurvePlotter(const Bitmap& Background)
 
 void CurvePlotter::draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
   assert(picture.width() == background_.width() && picture.height() == background_.height());
+  trace(CurvePoints);
+  for (int y = 0; y < picture.height(); ++y) {
+    composeRow(picture, y, 0, picture.width());
+  }
+  drawnInto_ = &picture;
+}
+
+ChangedArea CurvePlotter::redraw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
+  if (drawnInto_ != &picture) {
+    draw(picture, CurvePoints);
+    return {0, 0, picture.width() - 1, picture.height() - 1};
+  }
+  trace(CurvePoints);
+  return composeChanges(picture);
+}
+
+// The masks of a new drawing; those of the one before are kept.
+void CurvePlotter::trace(const calc::CurvePointTable& CurvePoints) {
+  std::swap(boundary_, drawnBoundary_);
+  std::swap(filled_, drawnFilled_);
   traceCurve(CurvePoints);
   filled_.clear();
   boundaryFill(boundary_, calc::kFillSeeds, filled_);
-  compose(picture);
 }
 
 // The boundary of the fill: the background's own pixels in the curve's colour, then the
@@ -69,29 +91,61 @@ void CurvePlotter::traceCurve(const calc::CurvePointTable& CurvePoints) {
   }
 }
 
-// Each row, run by run: grey where the fill reached, the curve's colour on the boundary,
-// the background elsewhere.
-void CurvePlotter::compose(Bitmap& picture) const {
-  const int last = picture.width() - 1;
-  const auto curve = bytesOf(kCurveColour);
+// Rewrites, row by row, the runs of 64-pixel blocks in which the masks differ from those of
+// the drawing before.
+ChangedArea CurvePlotter::composeChanges(Bitmap& picture) const {
+  constexpr int kBlock = PixelMask::kBitsPerWord;
+  ChangedArea changed{picture.width(), picture.height(), -1, -1};
+  const auto words = static_cast<int>(filled_.wordsPerRow());
   for (int y = 0; y < picture.height(); ++y) {
-    int x = 0;
-    while (x <= last) {
-      int end = 0;
-      if (filled_.test(x, y)) {
-        end = filled_.nextClear(x, last, y);
-        std::memcpy(picture.pixelBytes(x, y), greyRow_.data(), bytesFor(end - x));
-      } else if (boundary_.test(x, y)) {
-        end = boundary_.nextClear(x, last, y);
-        for (int column = x; column < end; ++column) {
-          std::memcpy(picture.pixelBytes(column, y), curve.data(), curve.size());
-        }
-      } else {
-        end = std::min(filled_.nextSet(x, last, y), boundary_.nextSet(x, last, y));
-        copyBackground(picture, x, end, y);
+    const std::uint64_t* filled = filled_.row(y);
+    const std::uint64_t* boundary = boundary_.row(y);
+    const std::uint64_t* drawnFilled = drawnFilled_.row(y);
+    const std::uint64_t* drawnBoundary = drawnBoundary_.row(y);
+    const auto differs = [&](int word) {
+      return ((filled[word] ^ drawnFilled[word]) | (boundary[word] ^ drawnBoundary[word])) != 0;
+    };
+    int word = 0;
+    while (word < words) {
+      if (!differs(word)) {
+        ++word;
+        continue;
       }
-      x = end;
+      const int first = word;
+      while (word < words && differs(word)) {
+        ++word;
+      }
+      const int left = first * kBlock;
+      const int end = std::min(word * kBlock, picture.width());
+      composeRow(picture, y, left, end);
+      changed = {std::min(changed.left, left), std::min(changed.top, y),
+                 std::max(changed.right, end - 1), y};
     }
+  }
+  return changed;
+}
+
+// Columns left..end − 1 of row y, run by run: grey where the fill reached, the curve's
+// colour on the boundary, the background elsewhere.
+void CurvePlotter::composeRow(Bitmap& picture, int y, int left, int end) const {
+  const int last = end - 1;
+  const auto curve = bytesOf(kCurveColour);
+  int x = left;
+  while (x <= last) {
+    int runEnd = 0;
+    if (filled_.test(x, y)) {
+      runEnd = filled_.nextClear(x, last, y);
+      std::memcpy(picture.pixelBytes(x, y), greyRow_.data(), bytesFor(runEnd - x));
+    } else if (boundary_.test(x, y)) {
+      runEnd = boundary_.nextClear(x, last, y);
+      for (int column = x; column < runEnd; ++column) {
+        std::memcpy(picture.pixelBytes(column, y), curve.data(), curve.size());
+      }
+    } else {
+      runEnd = std::min(filled_.nextSet(x, last, y), boundary_.nextSet(x, last, y));
+      copyBackground(picture, x, runEnd, y);
+    }
+    x = runEnd;
   }
 }
 

@@ -484,8 +484,10 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
 }
 
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
-  plotter_->draw(plotPicture_, points);
-  Image1->update();
+  const plot::ChangedArea changed = plotter_->redraw(plotPicture_, points);
+  if (!changed.empty()) {
+    Image1->update(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
+  }
   emit curveRedrawn();
 }
 
