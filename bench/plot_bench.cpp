@@ -3,11 +3,14 @@
 
 // Cost of a full redraw of the plot picture against a plain copy of the picture's bytes,
 // measured in one run, with the ratios printed after the table: the window's redraw over a
-// prepared background (plotterDraw) and the stateless DrawCurve, which prepares it each time.
+// prepared background (plotterDraw), the same in an arrow step, rewriting only what changes
+// (plotterStep), and the stateless DrawCurve, which prepares the background each time.
 //   build/bench/plot_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -95,6 +98,27 @@ void plotterDraw(benchmark::State& state, std::int16_t temperature, bool automat
 BENCHMARK_CAPTURE(plotterDraw, fixed_1000K, std::int16_t{1000}, false);
 BENCHMARK_CAPTURE(plotterDraw, fixed_30000K, std::int16_t{30000}, false);
 BENCHMARK_CAPTURE(plotterDraw, automatic_5800K, std::int16_t{5800}, true);
+
+// The window's redraw in an arrow step: the curve alternates between `temperature` and 100 K
+// above, and only what changes is rewritten.
+void plotterStep(benchmark::State& state, std::int16_t temperature, bool automatic) {
+  const plot::Bitmap background = backgroundStandIn();
+  const std::array<calc::CurvePointTable, 2> curves{
+      curveAt(temperature, automatic),
+      curveAt(static_cast<std::int16_t>(temperature + 100), automatic)};
+  plot::Bitmap picture(kPlotWidth, kPlotHeight);
+  plot::CurvePlotter plotter(background);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    plotter.redraw(picture, curves[next]);
+    next = 1 - next;
+    benchmark::DoNotOptimize(picture.bits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(plotterStep, fixed_1000_1100K, std::int16_t{1000}, false);
+BENCHMARK_CAPTURE(plotterStep, fixed_29900_30000K, std::int16_t{29900}, false);
+BENCHMARK_CAPTURE(plotterStep, automatic_5800_5900K, std::int16_t{5800}, true);
 
 }  // namespace
 
