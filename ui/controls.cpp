@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -144,12 +145,39 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Image::Image(QWidget* parent, Sizing sizing) : QWidget(parent), sizing_(sizing) {}
 
+const QImage& Image::picture() const {
+  // Loading on request fills a cache: the caller sees the picture the control stands for.
+  const_cast<Image*>(this)->loadPicture();
+  return picture_;
+}
+
 void Image::setPicture(const QImage& picture) {
+  load_ = nullptr;
   picture_ = picture;
   if (sizing_ == Sizing::TakePictureSize && !picture_.isNull()) {
     resize(picture_.size());
   }
   update();
+}
+
+void Image::setPictureLoader(std::function<QImage()> load) {
+  Q_ASSERT(sizing_ == Sizing::Fixed);
+  picture_ = QImage();
+  load_ = std::move(load);
+  if (isVisible()) {
+    loadPicture();
+  }
+}
+
+void Image::loadPicture() {
+  if (load_) {
+    setPicture(std::exchange(load_, nullptr)());
+  }
+}
+
+void Image::showEvent(QShowEvent* event) {
+  loadPicture();
+  QWidget::showEvent(event);
 }
 
 void Image::paintEvent(QPaintEvent* event) {

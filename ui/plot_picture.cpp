@@ -3,9 +3,15 @@
 
 #include "ui/plot_picture.h"
 
+#include <QByteArray>
+#include <QResource>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
 
+#include "ui/packed_picture.h"
 #include "ui/translation.h"
 
 // Registers the built-in pictures of the static library; must sit outside any namespace.
@@ -13,9 +19,35 @@ static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace ui {
 
-QImage builtInPicture(const char* path) {
+namespace {
+
+// The packed form of kPlotBackgroundPicture, made by the build (ui/CMakeLists.txt).
+constexpr const char* kPackedPlotBackground = ":/assets/plot_background.packed";
+
+// The current language's file of the built-in picture at `path`.
+QString localizedFile(const char* path) {
   registerPictures();
-  return QImage(localizedPicture(QString::fromLatin1(path))).convertToFormat(QImage::Format_RGB888);
+  return localizedPicture(QString::fromLatin1(path));
+}
+
+QImage decoded(const QString& file) { return QImage(file).convertToFormat(QImage::Format_RGB888); }
+
+}  // namespace
+
+QImage builtInPicture(const char* path) { return decoded(localizedFile(path)); }
+
+std::function<QImage()> builtInPictureLoader(const char* path) {
+  return [file = localizedFile(path)] { return decoded(file); };
+}
+
+plot::Bitmap plotBackground() {
+  // Stored uncompressed: the bytes are read in place, without a copy.
+  const QByteArray packed = QResource(localizedFile(kPackedPlotBackground)).uncompressedData();
+  std::optional<plot::Bitmap> unpacked =
+      unpackPicture({reinterpret_cast<const std::uint8_t*>(packed.constData()),
+                     static_cast<std::size_t>(packed.size())});
+  // A build without the packed form still shows the right picture, only later.
+  return unpacked ? std::move(*unpacked) : toBitmap(builtInPicture(kPlotBackgroundPicture));
 }
 
 plot::Bitmap toBitmap(const QImage& picture) {

@@ -7,6 +7,7 @@
 // bitmap in place.
 
 #include <QImage>
+#include <functional>
 
 #include "plot/bitmap.h"
 
@@ -18,6 +19,13 @@ inline constexpr const char* kPlotBackgroundPicture = ":/assets/plot_background.
 // A built-in picture (a resource path) in 24-bit RGB, the current language's own where it has
 // one (see translation.h); only that one is decoded. Needs no application object.
 QImage builtInPicture(const char* path);
+
+// The same picture, its language chosen now and its decoding left to each call of the result.
+std::function<QImage()> builtInPictureLoader(const char* path);
+
+// The built-in plot background of the current language as a bitmap, pixel for pixel
+// builtInPicture(kPlotBackgroundPicture), unpacked from the form the build packed it in.
+plot::Bitmap plotBackground();
 
 // A bitmap holding the pixels of `picture` (any format; alpha is dropped).
 plot::Bitmap toBitmap(const QImage& picture);
