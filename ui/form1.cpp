@@ -4,7 +4,6 @@
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -442,7 +441,7 @@ void TForm1::loadPictures() {
   Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
   // Decoded when "Info" first shows it, if ever, and not at start.
   Image4->setPictureLoader(ui::builtInPictureLoader(kInfoSheetPicture));
-  setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
+  setWindowIcon(ui::builtInIcon(kIconPicture));
 }
 
 std::int16_t TForm1::spinPosition() { return UpDown1->position(); }

@@ -4,6 +4,9 @@
 #include "ui/plot_picture.h"
 
 #include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +33,15 @@ QString localizedFile(const char* path) {
   return localizedPicture(QString::fromLatin1(path));
 }
 
-QImage decoded(const QString& file) { return QImage(file).convertToFormat(QImage::Format_RGB888); }
+// Every built-in picture is a PNG. Naming the format, and no other, keeps Qt from loading each
+// image format plugin to ask whether it would rather read PNG than Qt's own reader does.
+QImage readPng(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QImage decoded(const QString& file) { return readPng(file).convertToFormat(QImage::Format_RGB888); }
 
 }  // namespace
 
@@ -38,6 +49,10 @@ QImage builtInPicture(const char* path) { return decoded(localizedFile(path)); }
 
 std::function<QImage()> builtInPictureLoader(const char* path) {
   return [file = localizedFile(path)] { return decoded(file); };
+}
+
+QIcon builtInIcon(const char* path) {
+  return QIcon(QPixmap::fromImage(readPng(localizedFile(path))));
 }
 
 plot::Bitmap plotBackground() {

@@ -6,6 +6,7 @@
 // three bytes R, G, B in top-down rows padded to four bytes, so the screen can show the
 // bitmap in place.
 
+#include <QIcon>
 #include <QImage>
 #include <functional>
 
@@ -22,6 +23,10 @@ QImage builtInPicture(const char* path);
 
 // The same picture, its language chosen now and its decoding left to each call of the result.
 std::function<QImage()> builtInPictureLoader(const char* path);
+
+// The built-in picture at `path` as a window icon, in the format it is stored in. Needs
+// the application object.
+QIcon builtInIcon(const char* path);
 
 // The built-in plot background of the current language as a bitmap, pixel for pixel
 // builtInPicture(kPlotBackgroundPicture), unpacked from the form the build packed it in.

@@ -135,6 +135,16 @@ class BuiltInPicturesTest : public QObject {
     QVERIFY(background == shipped);
   }
 
+  // Qt's own icon from the file is the reference: the window must show the same pixels.
+  void windowIconIsTheShippedIcon() {
+    const char* const path = ":/assets/icon.png";
+    const QIcon shipped(QString::fromLatin1(path));
+    const QIcon icon = ui::builtInIcon(path);
+    QCOMPARE(icon.availableSizes(), shipped.availableSizes());
+    const QSize size = shipped.availableSizes().value(0);
+    QCOMPARE(icon.pixmap(size).toImage(), shipped.pixmap(size).toImage());
+  }
+
   void loadedPictureWaitsUntilShown() {
     QWidget window;
     window.resize(40, 30);
