@@ -24,8 +24,8 @@ namespace ui {
 
 namespace {
 
-// The packed form of kPlotBackgroundPicture, made by the build (ui/CMakeLists.txt).
-constexpr const char* kPackedPlotBackground = ":/assets/plot_background.packed";
+const QString kPngSuffix = QStringLiteral(".png");
+const QString kPackedSuffix = QStringLiteral(".packed");
 
 // The current language's file of the built-in picture at `path`.
 QString localizedFile(const char* path) {
@@ -41,7 +41,27 @@ QImage readPng(const QString& file) {
   return reader.read();
 }
 
-QImage decoded(const QString& file) { return readPng(file).convertToFormat(QImage::Format_RGB888); }
+// The picture in the packed form the build made of the PNG `file` (ui/CMakeLists.txt), if it
+// made one. Stored uncompressed, the packed bytes are read in place, without a copy.
+std::optional<plot::Bitmap> unpacked(const QString& file) {
+  if (!file.endsWith(kPngSuffix)) {
+    return std::nullopt;
+  }
+  const QResource packed(file.chopped(kPngSuffix.size()) + kPackedSuffix);
+  if (!packed.isValid()) {
+    return std::nullopt;
+  }
+  const QByteArray bytes = packed.uncompressedData();
+  return unpackPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size())});
+}
+
+QImage decoded(const QString& file) {
+  if (const std::optional<plot::Bitmap> bitmap = unpacked(file)) {
+    return viewOf(*bitmap).copy();
+  }
+  return readPng(file).convertToFormat(QImage::Format_RGB888);
+}
 
 }  // namespace
 
@@ -51,18 +71,12 @@ std::function<QImage()> builtInPictureLoader(const char* path) {
   return [file = localizedFile(path)] { return decoded(file); };
 }
 
-QIcon builtInIcon(const char* path) {
-  return QIcon(QPixmap::fromImage(readPng(localizedFile(path))));
-}
+QIcon builtInIcon(const char* path) { return QIcon(QPixmap::fromImage(builtInPicture(path))); }
 
 plot::Bitmap plotBackground() {
-  // Stored uncompressed: the bytes are read in place, without a copy.
-  const QByteArray packed = QResource(localizedFile(kPackedPlotBackground)).uncompressedData();
-  std::optional<plot::Bitmap> unpacked =
-      unpackPicture({reinterpret_cast<const std::uint8_t*>(packed.constData()),
-                     static_cast<std::size_t>(packed.size())});
-  // A build without the packed form still shows the right picture, only later.
-  return unpacked ? std::move(*unpacked) : toBitmap(builtInPicture(kPlotBackgroundPicture));
+  const QString file = localizedFile(kPlotBackgroundPicture);
+  std::optional<plot::Bitmap> bitmap = unpacked(file);
+  return bitmap ? std::move(*bitmap) : toBitmap(readPng(file));
 }
 
 plot::Bitmap toBitmap(const QImage& picture) {

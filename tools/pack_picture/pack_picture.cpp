@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Packs a shipped picture into the run-length form the window unpacks at start
-// (ui/packed_picture.h). The build runs it on every plot background:
+// (ui/packed_picture.h). The build runs it on the pictures the window shows at start:
 //     pack_picture INPUT.png OUTPUT
 // The PNG stays the source: the packed file holds exactly the pixels QImage decodes from it
 // in 24-bit RGB, as the window would show them. Exits 1 after reporting an error.
@@ -20,11 +20,17 @@
 namespace {
 
 bool pack(const QString& input, const QString& output) {
-  const QImage picture = QImage(input).convertToFormat(QImage::Format_RGB888);
-  if (picture.isNull()) {
+  const QImage stored(input);
+  if (stored.isNull()) {
     pictures::reportError(QStringLiteral("cannot read the picture %1").arg(input));
     return false;
   }
+  if (stored.hasAlphaChannel()) {
+    pictures::reportError(
+        QStringLiteral("%1 has transparency, which the packed form drops").arg(input));
+    return false;
+  }
+  const QImage picture = stored.convertToFormat(QImage::Format_RGB888);
   const std::vector<std::uint8_t> packed =
       ui::packPicture({picture.width(), picture.height(),
                        static_cast<std::size_t>(picture.bytesPerLine()), picture.constBits()});

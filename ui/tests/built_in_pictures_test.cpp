@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The built-in pictures as the window gets them at start: the run-length packed form and its
-// unpacking, the packed plot background of every language against its shipped PNG, and a
-// picture loaded only once it is shown or asked for.
+// unpacking, the packed pictures of every language against their shipped PNGs, the window
+// icon, and a picture loaded only once it is shown or asked for.
 
 #include <QtTest>
 #include <cstdint>
@@ -104,31 +104,49 @@ class BuiltInPicturesTest : public QObject {
     QVERIFY(ui::packPicture({65536, 1, row.size(), row.data()}).empty());
   }
 
-  // The packed backgrounds are made by the build; the shipped PNGs are the source.
-  void plotBackgroundIsTheShippedPicture_data() {
+  // The build packs the pictures the window shows at start; the shipped PNGs are the source.
+  void packedPictureIsTheShippedPicture_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("English") << QString() << QStringLiteral(":/assets/");
+    QTest::addColumn<QString>("picture");
+    const QStringList pictures =
+        QString::fromLatin1(VARELDO_PACKED_PICTURES_WITH_WORDS).split(u',');
+    for (const QString& picture : pictures + QStringList{QStringLiteral("icon")}) {
+      QTest::addRow("English %s", qPrintable(picture)) << QString() << picture;
+    }
     for (const QString& language : QString::fromLatin1(VARELDO_LANGUAGES).split(u',')) {
-      QTest::addRow("%s", qPrintable(language))
-          << language << QStringLiteral(":/assets/%1/").arg(language);
+      for (const QString& picture : pictures) {
+        QTest::addRow("%s %s", qPrintable(language), qPrintable(picture)) << language << picture;
+      }
     }
   }
 
-  void plotBackgroundIsTheShippedPicture() {
+  void packedPictureIsTheShippedPicture() {
     QFETCH(QString, language);
-    QFETCH(QString, folder);
-    const plot::Bitmap shipped =
-        ui::toBitmap(QImage(folder + QStringLiteral("plot_background.png")));
-    QFile packedFile(folder + QStringLiteral("plot_background.packed"));
+    QFETCH(QString, picture);
+    const QString folder = language.isEmpty() ? QStringLiteral(":/assets/")
+                                              : QStringLiteral(":/assets/%1/").arg(language);
+    const QImage shipped =
+        QImage(folder + picture + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888);
+    QFile packedFile(folder + picture + QStringLiteral(".packed"));
     QVERIFY(packedFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = packedFile.readAll();
     const std::optional<plot::Bitmap> unpacked =
         ui::unpackPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                            static_cast<std::size_t>(bytes.size())});
     QVERIFY(unpacked.has_value());
-    QVERIFY(*unpacked == shipped);
+    QVERIFY(*unpacked == ui::toBitmap(shipped));
 
+    QCOMPARE(ui::installTranslation(language), language);
+    const QByteArray path = QStringLiteral(":/assets/%1.png").arg(picture).toLatin1();
+    const QImage shown = ui::builtInPicture(path.constData());
+    ui::installTranslation(QString());
+    QCOMPARE(shown, shipped);
+  }
+
+  void plotBackgroundIsTheLanguagesPicture() {
+    const QString language = QString::fromLatin1(VARELDO_LANGUAGES).section(u',', 0, 0);
+    const plot::Bitmap shipped =
+        ui::toBitmap(QImage(QStringLiteral(":/assets/%1/plot_background.png").arg(language)));
     QCOMPARE(ui::installTranslation(language), language);
     const plot::Bitmap background = ui::plotBackground();
     ui::installTranslation(QString());
