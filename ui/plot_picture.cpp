@@ -42,7 +42,7 @@ QImage readPng(const QString& file) {
 }
 
 // The picture in the packed form the build made of the PNG `file` (ui/CMakeLists.txt), if it
-// made one. Stored uncompressed, the packed bytes are read in place, without a copy.
+// made one. The packed forms are embedded uncompressed: reading one inflates nothing.
 std::optional<plot::Bitmap> unpacked(const QString& file) {
   if (!file.endsWith(kPngSuffix)) {
     return std::nullopt;
