@@ -3,6 +3,7 @@
 
 #include "ui/application.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QMessageBox>
 #include <algorithm>
@@ -77,6 +78,11 @@ Application::Application(int& argc, char** argv)
   setDesktopFileName(QStringLiteral(VARELDO_APP_ID));
   ui::installTranslation(
       ui::chooseLanguage(QLocale::system().uiLanguages(), ui::availableLanguages()));
+  // The platform's accessibility bridge comes up here, before the window exists, rather than
+  // at the window's first label. Where no session bus runs, D-Bus forks to look for one, and
+  // after a fork every page the process has written faults again on its next write: done
+  // now, that spares the window's pictures, which it fills and then writes once more.
+  QAccessible::isActive();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -144,7 +145,14 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Image::Image(QWidget* parent, Sizing sizing) : QWidget(parent), sizing_(sizing) {}
 
+const QImage& Image::picture() const {
+  // Loading on request fills a cache: the caller sees the picture the control stands for.
+  const_cast<Image*>(this)->loadPicture();
+  return picture_;
+}
+
 void Image::setPicture(const QImage& picture) {
+  load_ = nullptr;
   picture_ = picture;
   if (sizing_ == Sizing::TakePictureSize && !picture_.isNull()) {
     resize(picture_.size());
@@ -160,17 +168,43 @@ void Image::updateOpacity() {
                !picture_.hasAlphaChannel() && picture_.rect().contains(rect()));
 }
 
-// Only the exposed part is converted to the screen's 32-bit format, in one pass over a view
-// of its rows, so that the painter's part is a plain copy of pixels.
+void Image::setPictureLoader(std::function<QImage()> load) {
+  Q_ASSERT(sizing_ == Sizing::Fixed);
+  picture_ = QImage();
+  updateOpacity();
+  load_ = std::move(load);
+  if (isVisible()) {
+    loadPicture();
+  }
+}
+
+void Image::loadPicture() {
+  if (load_) {
+    setPicture(std::exchange(load_, nullptr)());
+  }
+}
+
+void Image::showEvent(QShowEvent* event) {
+  loadPicture();
+  QWidget::showEvent(event);
+}
+
+// A 24-bit picture (the plot's) is converted to the screen's 32-bit format only where it is
+// exposed, in one pass over a view of its rows, so that the painter's part is a plain copy of
+// pixels; other pictures are left to the painter.
 void Image::paintEvent(QPaintEvent* event) {
   const QRect exposed = event->rect() & picture_.rect();
   if (exposed.isEmpty()) {
     return;
   }
+  QPainter painter(this);
+  if (picture_.format() != QImage::Format_RGB888) {
+    painter.drawImage(exposed.topLeft(), picture_, exposed);
+    return;
+  }
   const QImage part(picture_.constScanLine(exposed.top()) +
                         static_cast<qsizetype>(exposed.left()) * picture_.depth() / 8,
                     exposed.width(), exposed.height(), picture_.bytesPerLine(), picture_.format());
-  QPainter painter(this);
   painter.drawImage(exposed.topLeft(), part.convertToFormat(QImage::Format_RGB32));
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
@@ -126,19 +127,26 @@ class Image : public QWidget {
   enum class Sizing { Fixed, TakePictureSize };
   Image(QWidget* parent, Sizing sizing);
 
-  const QImage& picture() const { return picture_; }
+  const QImage& picture() const;
   void setPicture(const QImage& picture);
+  // Shows the picture `load` returns, loaded only when the control is first shown or its
+  // picture is first asked for, so that a picture nobody looks at costs nothing. For a
+  // control of fixed size, whose layout does not wait for the picture.
+  void setPictureLoader(std::function<QImage()> load);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void loadPicture();
   // Tells Qt whether the picture covers the whole control with opaque pixels, so that what
   // lies beneath is not painted first on every repaint.
   void updateOpacity();
 
   QImage picture_;
+  std::function<QImage()> load_;  // set while a picture waits to be loaded
   Sizing sizing_;
 };
 

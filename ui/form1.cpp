@@ -4,7 +4,6 @@
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -135,7 +134,7 @@ QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
 TForm1::TForm1(QWidget* parent, const ui::StartState& start)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
-      plotPicture_(ui::toBitmap(ui::builtInPicture(ui::kPlotBackgroundPicture))),
+      plotPicture_(ui::plotBackground()),
       Background(plotPicture_.width(), plotPicture_.height()),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
@@ -439,8 +438,9 @@ void TForm1::fitRestoredWindowToScreen() {
 void TForm1::loadPictures() {
   Image1->setPicture(ui::viewOf(plotPicture_));
   Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
-  Image4->setPicture(ui::builtInPicture(kInfoSheetPicture));
-  setWindowIcon(QIcon(QString::fromLatin1(kIconPicture)));
+  // Decoded when "Info" first shows it, if ever, and not at start.
+  Image4->setPictureLoader(ui::builtInPictureLoader(kInfoSheetPicture));
+  setWindowIcon(ui::builtInIcon(kIconPicture));
 }
 
 std::int16_t TForm1::spinPosition() { return UpDown1->position(); }

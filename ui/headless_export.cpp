@@ -43,9 +43,7 @@ std::ostream& operator<<(std::ostream& stream, const QString& text) {
 }  // namespace
 
 HeadlessDisplay::HeadlessDisplay(const StartState& start)
-    : start_(start),
-      picture_(toBitmap(builtInPicture(kPlotBackgroundPicture))),
-      background_(picture_.width(), picture_.height()) {
+    : start_(start), picture_(plotBackground()), background_(picture_.width(), picture_.height()) {
   background_.draw(picture_);
   calc::InitCalculator(state_, *this);
   calc::Recalculate(state_, *this);

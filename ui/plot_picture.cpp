@@ -3,9 +3,18 @@
 
 #include "ui/plot_picture.h"
 
+#include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QResource>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
 
+#include "ui/packed_picture.h"
 #include "ui/translation.h"
 
 // Registers the built-in pictures of the static library; must sit outside any namespace.
@@ -13,9 +22,61 @@ static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace ui {
 
-QImage builtInPicture(const char* path) {
+namespace {
+
+const QString kPngSuffix = QStringLiteral(".png");
+const QString kPackedSuffix = QStringLiteral(".packed");
+
+// The current language's file of the built-in picture at `path`.
+QString localizedFile(const char* path) {
   registerPictures();
-  return QImage(localizedPicture(QString::fromLatin1(path))).convertToFormat(QImage::Format_RGB888);
+  return localizedPicture(QString::fromLatin1(path));
+}
+
+// Every built-in picture is a PNG. Naming the format, and no other, keeps Qt from loading each
+// image format plugin to ask whether it would rather read PNG than Qt's own reader does.
+QImage readPng(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// The picture in the packed form the build made of the PNG `file` (ui/CMakeLists.txt), if it
+// made one. The packed forms are embedded uncompressed: reading one inflates nothing.
+std::optional<plot::Bitmap> unpacked(const QString& file) {
+  if (!file.endsWith(kPngSuffix)) {
+    return std::nullopt;
+  }
+  const QResource packed(file.chopped(kPngSuffix.size()) + kPackedSuffix);
+  if (!packed.isValid()) {
+    return std::nullopt;
+  }
+  const QByteArray bytes = packed.uncompressedData();
+  return unpackPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size())});
+}
+
+QImage decoded(const QString& file) {
+  if (const std::optional<plot::Bitmap> bitmap = unpacked(file)) {
+    return viewOf(*bitmap).copy();
+  }
+  return readPng(file).convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+QImage builtInPicture(const char* path) { return decoded(localizedFile(path)); }
+
+std::function<QImage()> builtInPictureLoader(const char* path) {
+  return [file = localizedFile(path)] { return decoded(file); };
+}
+
+QIcon builtInIcon(const char* path) { return QIcon(QPixmap::fromImage(builtInPicture(path))); }
+
+plot::Bitmap plotBackground() {
+  const QString file = localizedFile(kPlotBackgroundPicture);
+  std::optional<plot::Bitmap> bitmap = unpacked(file);
+  return bitmap ? std::move(*bitmap) : toBitmap(readPng(file));
 }
 
 plot::Bitmap toBitmap(const QImage& picture) {
