@@ -13,6 +13,8 @@ namespace ui {
 
 namespace {
 
+constexpr int kConvertedRows = 32;  // [px] of a picture converted for the screen at once
+
 // Draws a bevel of `width` lines just inside `rect` and returns the rectangle inside it.
 QRect drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
                 const QPalette& palette) {
@@ -190,8 +192,9 @@ void Image::showEvent(QShowEvent* event) {
 }
 
 // A 24-bit picture (the plot's) is converted to the screen's 32-bit format only where it is
-// exposed, in one pass over a view of its rows, so that the painter's part is a plain copy of
-// pixels; other pictures are left to the painter.
+// exposed, a strip of rows at a time over a view of its rows (so that no large converted copy
+// is held), and the painter's part is a plain copy of pixels; other pictures are left to the
+// painter.
 void Image::paintEvent(QPaintEvent* event) {
   const QRect exposed = event->rect() & picture_.rect();
   if (exposed.isEmpty()) {
@@ -202,10 +205,13 @@ void Image::paintEvent(QPaintEvent* event) {
     painter.drawImage(exposed.topLeft(), picture_, exposed);
     return;
   }
-  const QImage part(picture_.constScanLine(exposed.top()) +
-                        static_cast<qsizetype>(exposed.left()) * picture_.depth() / 8,
-                    exposed.width(), exposed.height(), picture_.bytesPerLine(), picture_.format());
-  painter.drawImage(exposed.topLeft(), part.convertToFormat(QImage::Format_RGB32));
+  for (int top = exposed.top(); top <= exposed.bottom(); top += kConvertedRows) {
+    const int rows = std::min(kConvertedRows, exposed.bottom() + 1 - top);
+    const QImage strip(
+        picture_.constScanLine(top) + static_cast<qsizetype>(exposed.left()) * picture_.depth() / 8,
+        exposed.width(), rows, picture_.bytesPerLine(), picture_.format());
+    painter.drawImage(QPoint(exposed.left(), top), strip.convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 FixedHeightScrollBar::FixedHeightScrollBar(QWidget* parent, int height)
