@@ -21,8 +21,6 @@ constexpr Colour kCurveColour = rgb(calc::kFillBoundaryColour);
 constexpr Colour kAboveCurveGrey = rgb(calc::kAboveCurveColour);
 constexpr std::int32_t kLeadInEndX = -10;  // [pixels] left of the picture's first column
 
-std::size_t bytesFor(int pixels) { return static_cast<std::size_t>(pixels) * kBytesPerPixel; }
-
 }  // namespace
 
 void DrawCurve(Bitmap& picture, const Bitmap& Background,
@@ -37,25 +35,30 @@ void DrawCurve(Bitmap& picture, const Bitmap& Background,
 }
 
 CurvePlotter::CurvePlotter(const Bitmap& Background)
-    : background_(Background),
-      backgroundBoundary_(Background.width(), Background.height()),
+    : CurvePlotter(&Background, Background.width(), Background.height()) {
+  markColour(Background, kCurveColour, backgroundBoundary_);
+}
+
+CurvePlotter::CurvePlotter(const RunLengthPicture& Background)
+    : CurvePlotter(&Background, Background.width(), Background.height()) {
+  Background.markColour(kCurveColour, backgroundBoundary_);
+}
+
+CurvePlotter::CurvePlotter(BackgroundSource background, int width, int height)
+    : background_(background),
+      width_(width),
+      height_(height),
+      backgroundBoundary_(width, height),
       boundary_(backgroundBoundary_),
       filled_(backgroundBoundary_),
       drawnBoundary_(backgroundBoundary_),
-      drawnFilled_(backgroundBoundary_) {
-  markColour(Background, kCurveColour, backgroundBoundary_);
-  const auto grey = bytesOf(kAboveCurveGrey);
-  greyRow_.reserve(bytesFor(Background.width()));
-  for (int x = 0; x < Background.width(); ++x) {
-    greyRow_.insert(greyRow_.end(), grey.begin(), grey.end());
-  }
-}
+      drawnFilled_(backgroundBoundary_) {}
 
 void CurvePlotter::draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
-  assert(picture.width() == background_.width() && picture.height() == background_.height());
+  assert(picture.width() == width_ && picture.height() == height_);
   trace(CurvePoints);
-  for (int y = 0; y < picture.height(); ++y) {
-    composeRow(picture, y, 0, picture.width());
+  for (int y = 0; y < height_; ++y) {
+    composeRow(y, 0, width_, picture.pixelBytes(0, y));
   }
   drawnInto_ = &picture;
 }
@@ -63,10 +66,18 @@ void CurvePlotter::draw(Bitmap& picture, const calc::CurvePointTable& CurvePoint
 ChangedArea CurvePlotter::redraw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
   if (drawnInto_ != &picture) {
     draw(picture, CurvePoints);
-    return {0, 0, picture.width() - 1, picture.height() - 1};
+    return {0, 0, width_ - 1, height_ - 1};
   }
   trace(CurvePoints);
-  return composeChanges(picture);
+  return forEachChange([this, &picture](int y, int left, int end) {
+    composeRow(y, left, end, picture.pixelBytes(left, y));
+  });
+}
+
+ChangedArea CurvePlotter::update(const calc::CurvePointTable& CurvePoints) {
+  trace(CurvePoints);
+  drawnInto_ = nullptr;
+  return forEachChange([](int, int, int) {});
 }
 
 // The masks of a new drawing; those of the one before are kept.
@@ -91,13 +102,12 @@ void CurvePlotter::traceCurve(const calc::CurvePointTable& CurvePoints) {
   }
 }
 
-// Rewrites, row by row, the runs of 64-pixel blocks in which the masks differ from those of
-// the drawing before.
-ChangedArea CurvePlotter::composeChanges(Bitmap& picture) const {
+template <class Change>
+ChangedArea CurvePlotter::forEachChange(Change change) const {
   constexpr int kBlock = PixelMask::kBitsPerWord;
-  ChangedArea changed{picture.width(), picture.height(), -1, -1};
+  ChangedArea changed{width_, height_, -1, -1};
   const auto words = static_cast<int>(filled_.wordsPerRow());
-  for (int y = 0; y < picture.height(); ++y) {
+  for (int y = 0; y < height_; ++y) {
     const std::uint64_t* filled = filled_.row(y);
     const std::uint64_t* boundary = boundary_.row(y);
     const std::uint64_t* drawnFilled = drawnFilled_.row(y);
@@ -116,8 +126,8 @@ ChangedArea CurvePlotter::composeChanges(Bitmap& picture) const {
         ++word;
       }
       const int left = first * kBlock;
-      const int end = std::min(word * kBlock, picture.width());
-      composeRow(picture, y, left, end);
+      const int end = std::min(word * kBlock, width_);
+      change(y, left, end);
       changed = {std::min(changed.left, left), std::min(changed.top, y),
                  std::max(changed.right, end - 1), y};
     }
@@ -125,35 +135,58 @@ ChangedArea CurvePlotter::composeChanges(Bitmap& picture) const {
   return changed;
 }
 
-// Columns left..end − 1 of row y, run by run: grey where the fill reached, the curve's
-// colour on the boundary, the background elsewhere.
-void CurvePlotter::composeRow(Bitmap& picture, int y, int left, int end) const {
+void CurvePlotter::composeRow(int y, int left, int end, std::uint8_t* out) const {
+  composeRowAs(y, left, end, out);
+}
+
+void CurvePlotter::composeRow(int y, int left, int end, Pixel32* out) const {
+  composeRowAs(y, left, end, out);
+}
+
+// Run by run: grey where the fill reached, the curve's colour on the boundary, the
+// background elsewhere.
+template <class Unit>
+void CurvePlotter::composeRowAs(int y, int left, int end, Unit* out) const {
   const int last = end - 1;
-  const auto curve = bytesOf(kCurveColour);
   int x = left;
   while (x <= last) {
+    Unit* at = out + unitsFor(out, x - left);
     int runEnd = 0;
     if (filled_.test(x, y)) {
       runEnd = filled_.nextClear(x, last, y);
-      std::memcpy(picture.pixelBytes(x, y), greyRow_.data(), bytesFor(runEnd - x));
+      fillPixels(at, runEnd - x, inFormOf(at, kAboveCurveGrey));
     } else if (boundary_.test(x, y)) {
       runEnd = boundary_.nextClear(x, last, y);
-      for (int column = x; column < runEnd; ++column) {
-        std::memcpy(picture.pixelBytes(column, y), curve.data(), curve.size());
-      }
+      fillPixels(at, runEnd - x, inFormOf(at, kCurveColour));
     } else {
       runEnd = std::min(filled_.nextSet(x, last, y), boundary_.nextSet(x, last, y));
-      copyBackground(picture, x, runEnd, y);
+      copyBackground(y, x, runEnd, at);
     }
     x = runEnd;
   }
 }
 
-// Columns left..end − 1 of row y from the background, unless the picture is the background.
-void CurvePlotter::copyBackground(Bitmap& picture, int left, int end, int y) const {
-  if (&picture != &background_) {
-    std::memcpy(picture.pixelBytes(left, y), background_.pixelBytes(left, y), bytesFor(end - left));
+// Columns left..end − 1 of row y of the background; nothing to do where `out` is the
+// background's own row.
+void CurvePlotter::copyBackground(int y, int left, int end, std::uint8_t* out) const {
+  if (const auto* bitmap = std::get_if<const Bitmap*>(&background_)) {
+    const std::uint8_t* from = (*bitmap)->pixelBytes(left, y);
+    if (from != out) {
+      std::memcpy(out, from, unitsFor(out, end - left));
+    }
+    return;
   }
+  std::get<const RunLengthPicture*>(background_)->copyRow(y, left, end, out);
+}
+
+void CurvePlotter::copyBackground(int y, int left, int end, Pixel32* out) const {
+  if (const auto* bitmap = std::get_if<const Bitmap*>(&background_)) {
+    for (int x = left; x < end; ++x) {
+      *out++ = toPixel32((*bitmap)->pixel(x, y));
+    }
+    return;
+  }
+  std::get<const RunLengthPicture*>(background_)->copyRow(y, left, end, out);
 }
 
 }  // namespace plot

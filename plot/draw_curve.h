@@ -5,11 +5,13 @@
 // The redraw of the plot picture from the sampled exitance curve.
 
 #include <cstdint>
-#include <vector>
+#include <variant>
 
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
 #include "plot/pixel_mask.h"
+#include "plot/pixel_row.h"
+#include "plot/run_length_picture.h"
 
 namespace plot {
 
@@ -33,14 +35,16 @@ struct ChangedArea {
 // The same redraw, repeated over one background: the work that depends on the background
 // alone is done once, and each redraw writes every pixel of the picture at most once (the
 // curve and the fill are traced on pixel masks first, then the picture is put together row by
-// row).
+// row). The plotter can also keep the drawing as masks alone and put any part of it together
+// on request (`update`, `composeRow`), so that no full picture need exist.
 class CurvePlotter {
  public:
   // `Background` must outlive the plotter and stay unchanged while the plotter is used.
   explicit CurvePlotter(const Bitmap& Background);
+  explicit CurvePlotter(const RunLengthPicture& Background);
 
   // Makes `picture` what DrawCurve(picture, Background, CurvePoints) makes it. The picture
-  // has the background's size; it may be the background itself.
+  // has the background's size; it may be the background itself (a Bitmap one).
   void draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints);
 
   // The same result for a picture this plotter drew last and nobody changed since: only the
@@ -48,21 +52,44 @@ class CurvePlotter {
   // are written. Any other picture is drawn whole. Returns the area written.
   ChangedArea redraw(Bitmap& picture, const calc::CurvePointTable& CurvePoints);
 
+  // Makes the curve the plotter's drawing without writing any picture, and returns the area
+  // (whole blocks of 64 pixels of a row) outside which no pixel differs from the drawing
+  // before. Before the first drawing the plotter's drawing is the background.
+  ChangedArea update(const calc::CurvePointTable& CurvePoints);
+
+  // Writes pixels left..end − 1 of row y of the plotter's drawing, 3 bytes each (R, G, B) or
+  // as 32-bit pixels, to `out` (0 ≤ left ≤ end ≤ the width): the picture DrawCurve makes of
+  // the last curve.
+  void composeRow(int y, int left, int end, std::uint8_t* out) const;
+  void composeRow(int y, int left, int end, Pixel32* out) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
  private:
+  using BackgroundSource = std::variant<const Bitmap*, const RunLengthPicture*>;
+  CurvePlotter(BackgroundSource background, int width, int height);
+
   void trace(const calc::CurvePointTable& CurvePoints);
   void traceCurve(const calc::CurvePointTable& CurvePoints);
-  ChangedArea composeChanges(Bitmap& picture) const;
-  void composeRow(Bitmap& picture, int y, int left, int end) const;
-  void copyBackground(Bitmap& picture, int left, int end, int y) const;
+  // Calls change(y, left, end) for each run of 64-pixel blocks of a row in which the masks
+  // differ from those of the drawing before; returns the area they cover.
+  template <class Change>
+  ChangedArea forEachChange(Change change) const;
+  template <class Unit>
+  void composeRowAs(int y, int left, int end, Unit* out) const;
+  void copyBackground(int y, int left, int end, std::uint8_t* out) const;
+  void copyBackground(int y, int left, int end, Pixel32* out) const;
 
-  const Bitmap& background_;
+  BackgroundSource background_;
+  int width_;
+  int height_;
   PixelMask backgroundBoundary_;  // background pixels already in the curve's colour
   PixelMask boundary_;            // those and the curve
   PixelMask filled_;              // the area above the curve
   PixelMask drawnBoundary_;       // boundary_ and filled_ of the drawing before
   PixelMask drawnFilled_;
   const Bitmap* drawnInto_ = nullptr;  // the picture of the last drawing
-  std::vector<std::uint8_t> greyRow_;
 };
 
 }  // namespace plot

@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kConvertedRows = 32;  // [px] of a picture converted for the screen at once
+constexpr int kStripRows = 32;  // [px] of a picture made ready for the screen at once
 
 // Draws a bevel of `width` lines just inside `rect` and returns the rectangle inside it.
 QRect drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
@@ -147,7 +147,12 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Image::Image(QWidget* parent, Sizing sizing) : QWidget(parent), sizing_(sizing) {}
 
-const QImage& Image::picture() const {
+QImage Image::picture() const {
+  if (compose_) {
+    QImage whole(composedSize_, QImage::Format_RGB32);
+    compose_(whole.rect(), whole);
+    return whole.convertToFormat(QImage::Format_RGB888);
+  }
   // Loading on request fills a cache: the caller sees the picture the control stands for.
   const_cast<Image*>(this)->loadPicture();
   return picture_;
@@ -155,24 +160,43 @@ const QImage& Image::picture() const {
 
 void Image::setPicture(const QImage& picture) {
   load_ = nullptr;
+  compose_ = nullptr;
   picture_ = picture;
-  if (sizing_ == Sizing::TakePictureSize && !picture_.isNull()) {
-    resize(picture_.size());
+  takePictureSize(picture_.size());
+}
+
+void Image::setComposedPicture(QSize size, Composer compose) {
+  load_ = nullptr;
+  picture_ = QImage();
+  strip_ = QImage();
+  compose_ = std::move(compose);
+  composedSize_ = size;
+  takePictureSize(size);
+}
+
+void Image::takePictureSize(QSize size) {
+  if (sizing_ == Sizing::TakePictureSize && !size.isEmpty()) {
+    resize(size);
   }
   updateOpacity();
   update();
+}
+
+QRect Image::pictureRect() const {
+  return compose_ ? QRect(QPoint(0, 0), composedSize_) : picture_.rect();
 }
 
 void Image::resizeEvent(QResizeEvent*) { updateOpacity(); }
 
 void Image::updateOpacity() {
   setAttribute(Qt::WA_OpaquePaintEvent,
-               !picture_.hasAlphaChannel() && picture_.rect().contains(rect()));
+               !picture_.hasAlphaChannel() && pictureRect().contains(rect()));
 }
 
 void Image::setPictureLoader(std::function<QImage()> load) {
   Q_ASSERT(sizing_ == Sizing::Fixed);
   picture_ = QImage();
+  compose_ = nullptr;
   updateOpacity();
   load_ = std::move(load);
   if (isVisible()) {
@@ -191,26 +215,41 @@ void Image::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-// A 24-bit picture (the plot's) is converted to the screen's 32-bit format only where it is
-// exposed, a strip of rows at a time over a view of its rows (so that no large converted copy
-// is held), and the painter's part is a plain copy of pixels; other pictures are left to the
-// painter.
+// Only the exposed part is painted, a strip of rows at a time, so that no large copy is held:
+// a composed picture is put together in the screen's 32-bit format in one kept strip, a 24-bit
+// one (the pictures of the information panel) converted to it, and the painter's part is a
+// plain copy of pixels; other pictures are left to the painter.
 void Image::paintEvent(QPaintEvent* event) {
-  const QRect exposed = event->rect() & picture_.rect();
+  const QRect exposed = event->rect() & pictureRect();
   if (exposed.isEmpty()) {
     return;
   }
   QPainter painter(this);
-  if (picture_.format() != QImage::Format_RGB888) {
+  if (compose_) {
+    if (strip_.width() < exposed.width()) {
+      strip_ = QImage(exposed.width(), kStripRows, QImage::Format_RGB32);
+    }
+    forEachStrip(exposed, [&](const QRect& area) {
+      compose_(area, strip_);
+      painter.drawImage(area.topLeft(), strip_, QRect(QPoint(0, 0), area.size()));
+    });
+  } else if (picture_.format() == QImage::Format_RGB888) {
+    forEachStrip(exposed, [&](const QRect& area) {
+      const QImage rows(picture_.constScanLine(area.top()) +
+                            static_cast<qsizetype>(area.left()) * picture_.depth() / 8,
+                        area.width(), area.height(), picture_.bytesPerLine(), picture_.format());
+      painter.drawImage(area.topLeft(), rows.convertToFormat(QImage::Format_RGB32));
+    });
+  } else {
     painter.drawImage(exposed.topLeft(), picture_, exposed);
-    return;
   }
-  for (int top = exposed.top(); top <= exposed.bottom(); top += kConvertedRows) {
-    const int rows = std::min(kConvertedRows, exposed.bottom() + 1 - top);
-    const QImage strip(
-        picture_.constScanLine(top) + static_cast<qsizetype>(exposed.left()) * picture_.depth() / 8,
-        exposed.width(), rows, picture_.bytesPerLine(), picture_.format());
-    painter.drawImage(QPoint(exposed.left(), top), strip.convertToFormat(QImage::Format_RGB32));
+}
+
+template <class PaintStrip>
+void Image::forEachStrip(const QRect& exposed, PaintStrip paintStrip) {
+  for (int top = exposed.top(); top <= exposed.bottom(); top += kStripRows) {
+    paintStrip(QRect(exposed.left(), top, exposed.width(),
+                     std::min(kStripRows, exposed.bottom() + 1 - top)));
   }
 }
 

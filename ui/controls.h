@@ -127,8 +127,15 @@ class Image : public QWidget {
   enum class Sizing { Fixed, TakePictureSize };
   Image(QWidget* parent, Sizing sizing);
 
-  const QImage& picture() const;
+  // Writes the pixels of `area` of a picture to the top left of `rows` (Format_RGB32, at
+  // least of the area's size).
+  using Composer = std::function<void(const QRect& area, QImage& rows)>;
+
+  QImage picture() const;
   void setPicture(const QImage& picture);
+  // Shows a picture of `size` that exists only as `compose`, which is asked for the exposed
+  // rows on every repaint and for the whole picture by picture(): nothing of it is kept.
+  void setComposedPicture(QSize size, Composer compose);
   // Shows the picture `load` returns, loaded only when the control is first shown or its
   // picture is first asked for, so that a picture nobody looks at costs nothing. For a
   // control of fixed size, whose layout does not wait for the picture.
@@ -140,6 +147,11 @@ class Image : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void takePictureSize(QSize size);
+  QRect pictureRect() const;
+  // Calls paintStrip(area) for the exposed rectangle cut into strips of rows, top-down.
+  template <class PaintStrip>
+  static void forEachStrip(const QRect& exposed, PaintStrip paintStrip);
   void loadPicture();
   // Tells Qt whether the picture covers the whole control with opaque pixels, so that what
   // lies beneath is not painted first on every repaint.
@@ -147,6 +159,9 @@ class Image : public QWidget {
 
   QImage picture_;
   std::function<QImage()> load_;  // set while a picture waits to be loaded
+  Composer compose_;              // set while the picture is a composed one
+  QSize composedSize_;
+  QImage strip_;  // where a composed picture is put together for the screen
   Sizing sizing_;
 };
 

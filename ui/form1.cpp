@@ -134,8 +134,7 @@ QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
 TForm1::TForm1(QWidget* parent, const ui::StartState& start)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
-      plotPicture_(ui::plotBackground()),
-      Background(plotPicture_.width(), plotPicture_.height()),
+      Background(ui::plotBackgroundRuns()),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
@@ -436,7 +435,8 @@ void TForm1::fitRestoredWindowToScreen() {
 }
 
 void TForm1::loadPictures() {
-  Image1->setPicture(ui::viewOf(plotPicture_));
+  Image1->setComposedPicture(QSize(Background.width(), Background.height()),
+                             [this](const QRect& area, QImage& rows) { composePlot(area, rows); });
   Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
   // Decoded when "Info" first shows it, if ever, and not at start.
   Image4->setPictureLoader(ui::builtInPictureLoader(kInfoSheetPicture));
@@ -483,8 +483,21 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
   }
 }
 
+// The plot picture exists only as the plotter's drawing (the background before the first
+// curve) and is put together where it is shown.
+void TForm1::composePlot(const QRect& area, QImage& rows) const {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* out = reinterpret_cast<plot::Pixel32*>(rows.scanLine(y - area.top()));
+    if (plotter_) {
+      plotter_->composeRow(y, area.left(), area.right() + 1, out);
+    } else {
+      Background.copyRow(y, area.left(), area.right() + 1, out);
+    }
+  }
+}
+
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
-  const plot::ChangedArea changed = plotter_->redraw(plotPicture_, points);
+  const plot::ChangedArea changed = plotter_->update(points);
   if (!changed.empty()) {
     Image1->update(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
   }

@@ -27,8 +27,8 @@
 #include <optional>
 
 #include "calc/calculator.h"
-#include "plot/bitmap.h"
 #include "plot/draw_curve.h"
+#include "plot/run_length_picture.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
 #include "ui/up_down.h"
@@ -169,6 +169,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void loadPictures();
   void bindHandlers();
   void runFormCreate();
+  void composePlot(const QRect& area, QImage& rows) const;
   void Recalculate();
   void applyScalingSwitch();           // the mode from the "on" button, then a cycle
   void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
@@ -177,9 +178,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::Bitmap plotPicture_;                   // what Image1 shows
-  plot::Bitmap Background;                     // the built-in plot picture, never drawn on
-  std::optional<plot::CurvePlotter> plotter_;  // redraws over Background, from FormCreate on
+  plot::RunLengthPicture Background;           // the built-in plot picture, never drawn on
+  std::optional<plot::CurvePlotter> plotter_;  // the curve over Background, from FormCreate on
   std::string separator_;                      // the user's decimal separator, UTF-8
   bool activated_ = false;                     // FormActivate has run
 

@@ -98,7 +98,6 @@ void TForm1::runFormCreate() {
 }
 
 void TForm1::FormCreate() {
-  Background.draw(plotPicture_);
   plotter_.emplace(Background);
   calc::InitCalculator(calculator_, *this);
   Recalculate();

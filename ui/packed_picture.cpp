@@ -72,20 +72,20 @@ class Reader {
   std::size_t position_ = 0;
 };
 
-// Fills row `y` from its runs; false when they do not cover the row exactly.
-bool unpackRuns(Reader& reader, int runs, plot::Bitmap& picture, int y) {
-  int x = 0;
+// Adds the row of `runs` runs that follow to `picture`; false when they do not cover the row
+// exactly.
+bool unpackRow(Reader& reader, int runs, plot::RunLengthPicture& picture,
+               std::vector<plot::RunLengthPicture::Run>& row) {
+  row.clear();
   for (int run = 0; run < runs; ++run) {
     const std::optional<int> length = reader.u16();
     const std::uint8_t* colour = reader.take(plot::kBytesPerPixel);
-    if (!length || colour == nullptr || *length == 0 || *length > picture.width() - x) {
+    if (!length || colour == nullptr) {
       return false;
     }
-    for (const int end = x + *length; x < end; ++x) {
-      std::memcpy(picture.pixelBytes(x, y), colour, plot::kBytesPerPixel);
-    }
+    row.push_back({*length, plot::rgb(colour[0], colour[1], colour[2])});
   }
-  return x == picture.width();
+  return picture.addRow(row);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ std::vector<std::uint8_t> packPicture(const PictureRows& rows) {
   return out;
 }
 
-std::optional<plot::Bitmap> unpackPicture(std::span<const std::uint8_t> packed) {
+std::optional<plot::RunLengthPicture> unpackRunLengthPicture(std::span<const std::uint8_t> packed) {
   Reader reader(packed);
   const std::uint8_t* magic = reader.take(kMagic.size());
   if (magic == nullptr || !std::equal(kMagic.begin(), kMagic.end(), magic)) {
@@ -121,16 +121,16 @@ std::optional<plot::Bitmap> unpackPicture(std::span<const std::uint8_t> packed) 
   if (!width || !height || *width == 0 || *height == 0) {
     return std::nullopt;
   }
-  plot::Bitmap picture(*width, *height);
-  const std::size_t rowBytes = static_cast<std::size_t>(*width) * plot::kBytesPerPixel;
+  plot::RunLengthPicture picture(*width);
+  std::vector<plot::RunLengthPicture::Run> row;
   for (int y = 0; y < *height; ++y) {
     const std::optional<int> runs = reader.u16();
     if (!runs || (*runs == 0 && y == 0)) {
       return std::nullopt;
     }
     if (*runs == 0) {
-      std::memcpy(picture.pixelBytes(0, y), picture.pixelBytes(0, y - 1), rowBytes);
-    } else if (!unpackRuns(reader, *runs, picture, y)) {
+      picture.repeatRow();
+    } else if (!unpackRow(reader, *runs, picture, row)) {
       return std::nullopt;
     }
   }
@@ -138,6 +138,14 @@ std::optional<plot::Bitmap> unpackPicture(std::span<const std::uint8_t> packed) 
     return std::nullopt;
   }
   return picture;
+}
+
+std::optional<plot::Bitmap> unpackPicture(std::span<const std::uint8_t> packed) {
+  const std::optional<plot::RunLengthPicture> picture = unpackRunLengthPicture(packed);
+  if (!picture) {
+    return std::nullopt;
+  }
+  return picture->toBitmap();
 }
 
 }  // namespace ui

@@ -3,8 +3,8 @@
 
 #pragma once
 // The run-length packed form of a built-in picture. tools/pack_picture makes it from the
-// shipped PNG at build time, and the window unpacks it straight into a plot::Bitmap at start,
-// so that no PNG row filtering or inflating runs then. Every number is little-endian:
+// shipped PNG at build time, and the window unpacks it at start, as runs or straight into a
+// plot::Bitmap, so that no PNG row filtering or inflating runs then. Every number is little-endian:
 //   "VCP1"                       magic
 //   u16 width, u16 height        [px], each at least 1
 //   then per row, top to bottom:
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "plot/bitmap.h"
+#include "plot/run_length_picture.h"
 
 namespace ui {
 
@@ -34,6 +35,8 @@ struct PictureRows {
 std::vector<std::uint8_t> packPicture(const PictureRows& rows);
 
 // The picture `packed` holds, or nothing when it is not a whole, well-formed packed picture.
+std::optional<plot::RunLengthPicture> unpackRunLengthPicture(std::span<const std::uint8_t> packed);
+// The same picture as a bitmap.
 std::optional<plot::Bitmap> unpackPicture(std::span<const std::uint8_t> packed);
 
 }  // namespace ui

@@ -43,7 +43,7 @@ QImage readPng(const QString& file) {
 
 // The picture in the packed form the build made of the PNG `file` (ui/CMakeLists.txt), if it
 // made one. The packed forms are embedded uncompressed: reading one inflates nothing.
-std::optional<plot::Bitmap> unpacked(const QString& file) {
+std::optional<plot::RunLengthPicture> unpacked(const QString& file) {
   if (!file.endsWith(kPngSuffix)) {
     return std::nullopt;
   }
@@ -52,13 +52,21 @@ std::optional<plot::Bitmap> unpacked(const QString& file) {
     return std::nullopt;
   }
   const QByteArray bytes = packed.uncompressedData();
-  return unpackPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        static_cast<std::size_t>(bytes.size())});
+  return unpackRunLengthPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size())});
+}
+
+QImage toImage(const plot::RunLengthPicture& runs) {
+  QImage picture(runs.width(), runs.height(), QImage::Format_RGB888);
+  for (int y = 0; y < runs.height(); ++y) {
+    runs.copyRow(y, 0, runs.width(), picture.scanLine(y));
+  }
+  return picture;
 }
 
 QImage decoded(const QString& file) {
-  if (const std::optional<plot::Bitmap> bitmap = unpacked(file)) {
-    return viewOf(*bitmap).copy();
+  if (const std::optional<plot::RunLengthPicture> runs = unpacked(file)) {
+    return toImage(*runs);
   }
   return readPng(file).convertToFormat(QImage::Format_RGB888);
 }
@@ -73,11 +81,13 @@ std::function<QImage()> builtInPictureLoader(const char* path) {
 
 QIcon builtInIcon(const char* path) { return QIcon(QPixmap::fromImage(builtInPicture(path))); }
 
-plot::Bitmap plotBackground() {
+plot::RunLengthPicture plotBackgroundRuns() {
   const QString file = localizedFile(kPlotBackgroundPicture);
-  std::optional<plot::Bitmap> bitmap = unpacked(file);
-  return bitmap ? std::move(*bitmap) : toBitmap(readPng(file));
+  std::optional<plot::RunLengthPicture> runs = unpacked(file);
+  return runs ? std::move(*runs) : plot::RunLengthPicture::of(toBitmap(readPng(file)));
 }
+
+plot::Bitmap plotBackground() { return plotBackgroundRuns().toBitmap(); }
 
 plot::Bitmap toBitmap(const QImage& picture) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "plot/bitmap.h"
+#include "plot/run_length_picture.h"
 
 namespace ui {
 
@@ -28,8 +29,10 @@ std::function<QImage()> builtInPictureLoader(const char* path);
 // The built-in picture at `path` as a window icon. Needs the application object.
 QIcon builtInIcon(const char* path);
 
-// The built-in plot background of the current language as a bitmap, pixel for pixel
-// builtInPicture(kPlotBackgroundPicture), unpacked straight into it.
+// The built-in plot background of the current language as runs of equal pixels, pixel for
+// pixel builtInPicture(kPlotBackgroundPicture), unpacked straight into them.
+plot::RunLengthPicture plotBackgroundRuns();
+// The same picture as a bitmap.
 plot::Bitmap plotBackground();
 
 // A bitmap holding the pixels of `picture` (any format; alpha is dropped).

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Repeated redraws over one background write only what changes, and still give exactly the
-// picture of a stateless redraw.
+// picture of a stateless redraw; so does a drawing kept as masks and put together on request.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "char_picture.h"
 #include "curve_check.h"
 #include "plot/draw_curve.h"
 #include "test_support/fake_calculator_port.h"
@@ -35,14 +38,14 @@ bool inside(const ChangedArea& area, int x, int y) {
   return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
 }
 
-TEST(CurvePlotter, RedrawAfterAnyCurveEqualsAStatelessRedrawAndReportsWhatChanged) {
-  const Bitmap background = syntheticBackground();
-  CurvePlotter plotter(background);
-  Bitmap picture(kPlotWidth, kPlotHeight);
-  Bitmap before = picture;
+// Draws the states in turn with `draw`, which returns the area it reports changed and the
+// picture then shown: each picture must be what a stateless redraw makes, and differ from the
+// one before (`before` at first) only inside the area reported.
+template <class Draw>
+void expectEachDrawingExactWithinItsArea(const Bitmap& background, Bitmap before, Draw draw) {
   for (const State& state : kStates) {
     const calc::CurvePointTable points = ::test::curveAt(state.temperature, state.automatic);
-    const ChangedArea changed = plotter.redraw(picture, points);
+    const auto [changed, picture] = draw(points);
     Bitmap expected(kPlotWidth, kPlotHeight);
     DrawCurve(expected, background, points);
     ASSERT_TRUE(picture == expected) << state.temperature << " K";
@@ -55,6 +58,17 @@ TEST(CurvePlotter, RedrawAfterAnyCurveEqualsAStatelessRedrawAndReportsWhatChange
     }
     before = picture;
   }
+}
+
+TEST(CurvePlotter, RedrawAfterAnyCurveEqualsAStatelessRedrawAndReportsWhatChanged) {
+  const Bitmap background = syntheticBackground();
+  CurvePlotter plotter(background);
+  Bitmap picture(kPlotWidth, kPlotHeight);
+  expectEachDrawingExactWithinItsArea(background, picture,
+                                      [&](const calc::CurvePointTable& points) {
+                                        const ChangedArea changed = plotter.redraw(picture, points);
+                                        return std::pair{changed, picture};
+                                      });
 }
 
 TEST(CurvePlotter, AnotherPictureIsDrawnWhole) {
@@ -70,6 +84,75 @@ TEST(CurvePlotter, AnotherPictureIsDrawnWhole) {
   EXPECT_EQ(changed.top, 0);
   EXPECT_EQ(changed.right, kPlotWidth - 1);
   EXPECT_EQ(changed.bottom, kPlotHeight - 1);
+}
+
+// The synthetic background with long runs laid over it: black rows at the top, a grey band
+// at the bottom and a yellow column, which bounds the fill like the curve.
+Bitmap backgroundWithRuns() {
+  Bitmap picture = syntheticBackground();
+  for (int y = 0; y < kPlotHeight; ++y) {
+    for (int x = 0; x < kPlotWidth; ++x) {
+      if (y < 100) {
+        picture.setPixel(x, y, rgb(0, 0, 0));
+      } else if (y >= 450) {
+        picture.setPixel(x, y, test::kGrey);
+      }
+    }
+    picture.setPixel(700, y, clYellow);
+  }
+  return picture;
+}
+
+// The drawing as the plotter puts it together, row by row.
+Bitmap composed(const CurvePlotter& plotter) {
+  Bitmap picture(plotter.width(), plotter.height());
+  for (int y = 0; y < plotter.height(); ++y) {
+    plotter.composeRow(y, 0, plotter.width(), picture.pixelBytes(0, y));
+  }
+  return picture;
+}
+
+TEST(CurvePlotter, DrawingKeptAsMasksOverRunsEqualsAStatelessRedrawAndReportsWhatChanged) {
+  const Bitmap background = backgroundWithRuns();
+  const RunLengthPicture runs = RunLengthPicture::of(background);
+  CurvePlotter plotter(runs);
+  ASSERT_TRUE(composed(plotter) == background);
+  expectEachDrawingExactWithinItsArea(background, background,
+                                      [&](const calc::CurvePointTable& points) {
+                                        const ChangedArea changed = plotter.update(points);
+                                        return std::pair{changed, composed(plotter)};
+                                      });
+}
+
+// Part of every row, in both pixel forms, from a plotter over runs and one over a bitmap.
+TEST(CurvePlotter, PartOfARowIsPutTogetherInEitherPixelForm) {
+  const Bitmap background = backgroundWithRuns();
+  const RunLengthPicture runs = RunLengthPicture::of(background);
+  const calc::CurvePointTable points = ::test::curveAt(5800, true);
+  Bitmap expected(kPlotWidth, kPlotHeight);
+  DrawCurve(expected, background, points);
+  // A segment starting and ending inside runs of each kind, across the curve's peak.
+  constexpr int kLeft = 37;
+  constexpr int kEnd = 1201;
+  CurvePlotter overRuns(runs);
+  CurvePlotter overBitmap(background);
+  for (CurvePlotter* plotter : {&overRuns, &overBitmap}) {
+    plotter->update(points);
+    for (int y = 0; y < kPlotHeight; ++y) {
+      std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kEnd - kLeft) * kBytesPerPixel);
+      plotter->composeRow(y, kLeft, kEnd, bytes.data());
+      ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.pixelBytes(kLeft, y)))
+          << "row " << y;
+      std::vector<Pixel32> words(static_cast<std::size_t>(kEnd - kLeft));
+      plotter->composeRow(y, kLeft, kEnd, words.data());
+      for (int x = kLeft; x < kEnd; ++x) {
+        const auto bytesOfPixel = bytesOf(expected.pixel(x, y));
+        const Pixel32 word = 0xFF000000u | Pixel32{bytesOfPixel[0]} << 16 |
+                             Pixel32{bytesOfPixel[1]} << 8 | bytesOfPixel[2];
+        ASSERT_EQ(words[static_cast<std::size_t>(x - kLeft)], word) << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

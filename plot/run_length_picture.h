@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A picture kept as runs of equal pixels, row by row, for pictures made of long runs: the
+// plot background, 2250 × 484 pixels, takes fewer than 10 000 runs here against 3.3 MB as a
+// Bitmap. A row that repeats the row above shares its runs.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "plot/bitmap.h"
+#include "plot/pixel_mask.h"
+#include "plot/pixel_row.h"
+
+namespace plot {
+
+class RunLengthPicture {
+ public:
+  struct Run {
+    int length;  // [pixels]
+    Colour colour;
+  };
+
+  // A picture `width` pixels wide (positive) with no rows yet.
+  explicit RunLengthPicture(int width);
+
+  // The picture holding the pixels of `bitmap`.
+  static RunLengthPicture of(const Bitmap& bitmap);
+
+  // Adds a row below the others made of `runs`, left to right. False, and nothing added, when
+  // a length is not positive or the lengths do not add up to the width.
+  bool addRow(std::span<const Run> runs);
+  // Adds a row below the others equal to the last one; there must be one.
+  void repeatRow();
+
+  int width() const { return width_; }
+  int height() const { return static_cast<int>(rows_.size()); }
+
+  // Writes pixels left..end − 1 of row y, 3 bytes each (R, G, B) or as 32-bit pixels, to
+  // `out` (0 ≤ left ≤ end ≤ width).
+  void copyRow(int y, int left, int end, std::uint8_t* out) const;
+  void copyRow(int y, int left, int end, Pixel32* out) const;
+  // Sets in `mask` (of the picture's size) every pixel of exactly the colour `colour`.
+  void markColour(Colour colour, PixelMask& mask) const;
+  // The same picture as a Bitmap (needs at least one row).
+  Bitmap toBitmap() const;
+
+  friend bool operator==(const RunLengthPicture&, const RunLengthPicture&) = default;
+
+ private:
+  struct StoredRun {
+    int end;        // the column right of the run's last pixel
+    Pixel32 pixel;  // its colour in the form a screen takes
+    friend bool operator==(const StoredRun&, const StoredRun&) = default;
+  };
+  struct RowRuns {
+    std::size_t first;  // index of the row's first run in runs_
+    std::size_t end;    // one past its last run
+    friend bool operator==(const RowRuns&, const RowRuns&) = default;
+  };
+
+  std::span<const StoredRun> rowRuns(int y) const;
+  template <class Unit>
+  void copyRowAs(int y, int left, int end, Unit* out) const;
+
+  int width_;
+  std::vector<StoredRun> runs_;
+  std::vector<RowRuns> rows_;
+};
+
+}  // namespace plot
