@@ -12,6 +12,7 @@
 #include "calc/number_text.h"
 #include "calc/overall_color.h"
 #include "calc/plot_geometry.h"
+#include "calc/two_halves.h"
 
 namespace calc {
 
@@ -48,8 +49,8 @@ std::string faultName(unsigned raised) {
   return "overflow";
 }
 
-void throwOnFault(const char* what, std::int32_t temperature) {
-  const unsigned raised = raisedFaultFlags();
+// Turns the FaultFlag bits `raised` into a FloatingPointFault.
+void throwOnFault(const char* what, std::int32_t temperature, unsigned raised) {
   if (raised != 0) {
     throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
                                  " at " + decText(temperature) + " K.",
@@ -65,10 +66,10 @@ auto checked(const char* what, std::int32_t temperature, Compute compute) {
   clearFaultFlags();
   if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
     compute();
-    throwOnFault(what, temperature);
+    throwOnFault(what, temperature, raisedFaultFlags());
   } else {
     auto result = compute();
-    throwOnFault(what, temperature);
+    throwOnFault(what, temperature, raisedFaultFlags());
     return result;
   }
 }
@@ -150,22 +151,35 @@ const std::vector<SweepSample>& sweepSamples() {
   return samples;
 }
 
+// Samples begin..end − 1 of the sweep into the curve's points; returns the last one's scaled
+// exitance.
+Extended sampleCurve(CalculatorState& s, const ExitanceAtTemperature& exitance, std::size_t begin,
+                     std::size_t end) {
+  const std::vector<SweepSample>& sweep = sweepSamples();
+  Extended value;
+  for (std::size_t index = begin; index < end; ++index) {
+    value = exitance(sweep[index].wavelength, sweep[index].factor) * s.CurveScale;
+    s.CurvePoints[index] = {sweep[index].column, rowOf(value)};
+  }
+  return value;
+}
+
 // Samples the curve from 10 nm in steps of 2 nm while the accumulated wavelength stays at
-// or below the limit: 2500 samples, 10 nm to 5008 nm. The wavelength is accumulated, never
-// recomputed from the index, and the test follows the body.
-void sweepCurve(CalculatorState& s) {
+// or below the limit: 2500 samples, 10 nm to 5008 nm (the wavelengths of sweepSamples). The
+// samples are independent, so the second half is taken on the machine's second core; the
+// state ends as a sample-by-sample sweep leaves it. Returns the faults raised there.
+unsigned sweepCurve(CalculatorState& s) {
   const ExitanceAtTemperature exitance(s.Temperature);
   const std::vector<SweepSample>& sweep = sweepSamples();
-  do {
-    const auto index = static_cast<std::size_t>(s.SampleIndex - 1);
-    s.SampleValue = exitance(s.SweepWavelength, sweep[index].factor);
-    s.SampleValue = s.SampleValue * s.CurveScale;
-    TPoint& point = s.CurvePoints[index];
-    point.X = sweep[index].column;
-    point.Y = rowOf(s.SampleValue);
-    s.SweepWavelength = s.SweepWavelength + kSweepStep;
-    s.SampleIndex = s.SampleIndex + 1;
-  } while (s.SweepWavelength <= kSweepLimit);
+  const std::size_t half = sweep.size() / 2;
+  Extended last;
+  const unsigned helperFaults =
+      runInTwoHalves([&] { sampleCurve(s, exitance, 0, half); },
+                     [&] { last = sampleCurve(s, exitance, half, sweep.size()); });
+  s.SampleValue = last;
+  s.SweepWavelength = sweep.back().wavelength + kSweepStep;
+  s.SampleIndex = static_cast<std::int32_t>(sweep.size()) + 1;
+  return helperFaults;
 }
 
 // Reads the temperature and the total power from the state as it stands now: a cycle
@@ -194,7 +208,9 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
                                                    [&] { return topLabelText(s, separator); }));
   port.setDisplayText(DisplayText::Label2, checked("the axis labels", s.Temperature,
                                                    [&] { return middleLabelText(s, separator); }));
-  checked("the curve", s.Temperature, [&] { sweepCurve(s); });
+  clearFaultFlags();
+  const unsigned helperFaults = sweepCurve(s);
+  throwOnFault("the curve", s.Temperature, raisedFaultFlags() | helperFaults);
   port.drawCurve(s.CurvePoints);
   if (pumpEvents) {
     port.processPendingEvents();

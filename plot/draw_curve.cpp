@@ -77,7 +77,43 @@ ChangedArea CurvePlotter::redraw(Bitmap& picture, const calc::CurvePointTable& C
 ChangedArea CurvePlotter::update(const calc::CurvePointTable& CurvePoints) {
   trace(CurvePoints);
   drawnInto_ = nullptr;
-  return forEachChange([](int, int, int) {});
+  changedParts_.clear();
+  // The band's first and last rows with a change, and its blocks that change in any of them.
+  int top = -1;
+  int bottom = -1;
+  std::vector<bool> blocks(filled_.wordsPerRow());
+  const ChangedArea area = forEachChange([&](int y, int left, int end) {
+    if (top < 0 || y / kBandRows != top / kBandRows) {
+      addChangedParts(top, bottom, blocks);
+      top = y;
+    }
+    bottom = y;
+    const auto block = [](int x) {
+      return static_cast<std::ptrdiff_t>(x / PixelMask::kBitsPerWord);
+    };
+    std::fill(blocks.begin() + block(left), blocks.begin() + block(end - 1) + 1, true);
+  });
+  addChangedParts(top, bottom, blocks);
+  return area;
+}
+
+// The runs of changed blocks over rows top..bottom; the blocks are then cleared.
+void CurvePlotter::addChangedParts(int top, int bottom, std::vector<bool>& blocks) {
+  constexpr int kBlock = PixelMask::kBitsPerWord;
+  const auto count = static_cast<int>(blocks.size());
+  for (int first = 0; first < count;) {
+    if (!blocks[static_cast<std::size_t>(first)]) {
+      ++first;
+      continue;
+    }
+    int end = first;
+    while (end < count && blocks[static_cast<std::size_t>(end)]) {
+      blocks[static_cast<std::size_t>(end)] = false;
+      ++end;
+    }
+    changedParts_.push_back({first * kBlock, top, std::min(end * kBlock, width_) - 1, bottom});
+    first = end;
+  }
 }
 
 // The masks of a new drawing; those of the one before are kept.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "calc/curve_points.h"
 #include "plot/bitmap.h"
@@ -56,6 +57,12 @@ class CurvePlotter {
   // (whole blocks of 64 pixels of a row) outside which no pixel differs from the drawing
   // before. Before the first drawing the plotter's drawing is the background.
   ChangedArea update(const calc::CurvePointTable& CurvePoints);
+  // The parts of that area in which pixels may differ, finer than the area: per band of
+  // kBandRows rows, each run of 64-pixel blocks that changes in a row of the band, over the
+  // band's rows from its first to its last with a change; top to bottom, left to right within
+  // a band, none overlapping.
+  const std::vector<ChangedArea>& changedParts() const { return changedParts_; }
+  static constexpr int kBandRows = 16;
 
   // Writes pixels left..end − 1 of row y of the plotter's drawing, 3 bytes each (R, G, B) or
   // as 32-bit pixels, to `out` (0 ≤ left ≤ end ≤ the width): the picture DrawCurve makes of
@@ -80,6 +87,7 @@ class CurvePlotter {
   void composeRowAs(int y, int left, int end, Unit* out) const;
   void copyBackground(int y, int left, int end, std::uint8_t* out) const;
   void copyBackground(int y, int left, int end, Pixel32* out) const;
+  void addChangedParts(int top, int bottom, std::vector<bool>& blocks);
 
   BackgroundSource background_;
   int width_;
@@ -90,6 +98,7 @@ class CurvePlotter {
   PixelMask drawnBoundary_;       // boundary_ and filled_ of the drawing before
   PixelMask drawnFilled_;
   const Bitmap* drawnInto_ = nullptr;  // the picture of the last drawing
+  std::vector<ChangedArea> changedParts_;
 };
 
 }  // namespace plot

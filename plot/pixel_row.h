@@ -63,6 +63,20 @@ inline Pixel32* fillPixels(Pixel32* out, int count, Pixel32 pixel) {
   return std::fill_n(out, count, pixel);
 }
 
+// Writes the `count` pixels from `from` on to `out` and returns the end.
+inline std::uint8_t* copyPixels(std::uint8_t* out, const Pixel32* from, int count) {
+  for (int pixel = 0; pixel < count; ++pixel, out += kBytesPerPixel) {
+    const auto bytes = bytesOf(colourOf(from[pixel]));
+    std::memcpy(out, bytes.data(), bytes.size());
+  }
+  return out;
+}
+
+inline Pixel32* copyPixels(Pixel32* out, const Pixel32* from, int count) {
+  std::memcpy(out, from, unitsFor(out, count) * sizeof(Pixel32));
+  return out + count;
+}
+
 // `colour` as fillPixels takes it for a row of the form of `out`.
 constexpr Colour inFormOf(const std::uint8_t*, Colour colour) { return colour; }
 constexpr Pixel32 inFormOf(const Pixel32*, Colour colour) { return toPixel32(colour); }

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace plot {
 
 namespace {
 
-// A run's colour in the form `out` takes.
-Colour pixelIn(const std::uint8_t*, const auto& run) { return colourOf(run.pixel); }
-Pixel32 pixelIn(const Pixel32*, const auto& run) { return run.pixel; }
+// Runs shorter than this, two or more in a row, keep their pixels as they are.
+constexpr int kShortRun = 8;  // [pixels]
 
 // Row y of `bitmap` as runs.
 std::vector<RunLengthPicture::Run> runsOfRow(const Bitmap& bitmap, int y) {
@@ -42,22 +42,42 @@ RunLengthPicture RunLengthPicture::of(const Bitmap& bitmap) {
 }
 
 bool RunLengthPicture::addRow(std::span<const Run> runs) {
-  const std::size_t first = runs_.size();
   int x = 0;
   for (const Run& run : runs) {
     if (run.length < 1 || run.length > width_ - x) {
-      runs_.resize(first);
       return false;
     }
     x += run.length;
-    runs_.push_back({x, toPixel32(run.colour)});
   }
   if (x != width_) {
-    runs_.resize(first);
     return false;
   }
-  rows_.push_back({first, runs_.size()});
+  const std::size_t first = segments_.size();
+  addSegments(runs);
+  rows_.push_back({first, segments_.size()});
   return true;
+}
+
+void RunLengthPicture::addSegments(std::span<const Run> runs) {
+  const auto isShort = [&runs](std::size_t i) {
+    return i < runs.size() && runs[i].length < kShortRun;
+  };
+  int x = 0;
+  for (std::size_t i = 0; i < runs.size();) {
+    if (!isShort(i) || !isShort(i + 1)) {
+      x += runs[i].length;
+      segments_.push_back({x, toPixel32(runs[i].colour), kRun});
+      ++i;
+      continue;
+    }
+    const std::size_t literals = literals_.size();
+    for (; isShort(i); ++i) {
+      literals_.insert(literals_.end(), static_cast<std::size_t>(runs[i].length),
+                       toPixel32(runs[i].colour));
+      x += runs[i].length;
+    }
+    segments_.push_back({x, 0, literals});
+  }
 }
 
 void RunLengthPicture::repeatRow() {
@@ -65,9 +85,9 @@ void RunLengthPicture::repeatRow() {
   rows_.push_back(rows_.back());
 }
 
-std::span<const RunLengthPicture::StoredRun> RunLengthPicture::rowRuns(int y) const {
-  const RowRuns& row = rows_[static_cast<std::size_t>(y)];
-  return std::span(runs_).subspan(row.first, row.end - row.first);
+std::span<const RunLengthPicture::Segment> RunLengthPicture::rowSegments(int y) const {
+  const RowSegments& row = rows_[static_cast<std::size_t>(y)];
+  return std::span(segments_).subspan(row.first, row.end - row.first);
 }
 
 void RunLengthPicture::copyRow(int y, int left, int end, std::uint8_t* out) const {
@@ -81,13 +101,18 @@ void RunLengthPicture::copyRow(int y, int left, int end, Pixel32* out) const {
 template <class Unit>
 void RunLengthPicture::copyRowAs(int y, int left, int end, Unit* out) const {
   assert(0 <= left && left <= end && end <= width_);
-  const std::span<const StoredRun> runs = rowRuns(y);
-  auto run = std::upper_bound(runs.begin(), runs.end(), left,
-                              [](int x, const StoredRun& stored) { return x < stored.end; });
-  for (int x = left; x < end; ++run) {
-    const int runEnd = std::min(run->end, end);
-    out = fillPixels(out, runEnd - x, pixelIn(out, *run));
-    x = runEnd;
+  const std::span<const Segment> segments = rowSegments(y);
+  auto segment = std::upper_bound(segments.begin(), segments.end(), left,
+                                  [](int x, const Segment& stored) { return x < stored.end; });
+  int start = segment == segments.begin() ? 0 : std::prev(segment)->end;
+  for (int x = left; x < end; start = segment->end, ++segment) {
+    const int stop = std::min(segment->end, end);
+    if (segment->literals == kRun) {
+      out = fillPixels(out, stop - x, inFormOf(out, colourOf(segment->pixel)));
+    } else {
+      out = copyPixels(out, literals_.data() + segment->literals + (x - start), stop - x);
+    }
+    x = stop;
   }
 }
 
@@ -95,11 +120,19 @@ void RunLengthPicture::markColour(Colour colour, PixelMask& mask) const {
   const Pixel32 pixel = toPixel32(colour);
   for (int y = 0; y < height(); ++y) {
     int x = 0;
-    for (const StoredRun& run : rowRuns(y)) {
-      if (run.pixel == pixel) {
-        mask.setRun(x, run.end - 1, y);
+    for (const Segment& segment : rowSegments(y)) {
+      if (segment.literals == kRun) {
+        if (segment.pixel == pixel) {
+          mask.setRun(x, segment.end - 1, y);
+        }
+      } else {
+        for (int column = x; column < segment.end; ++column) {
+          if (literals_[segment.literals + static_cast<std::size_t>(column - x)] == pixel) {
+            mask.set(column, y);
+          }
+        }
       }
-      x = run.end;
+      x = segment.end;
     }
   }
 }

@@ -4,7 +4,8 @@
 #pragma once
 // A picture kept as runs of equal pixels, row by row, for pictures made of long runs: the
 // plot background, 2250 × 484 pixels, takes fewer than 10 000 runs here against 3.3 MB as a
-// Bitmap. A row that repeats the row above shares its runs.
+// Bitmap. A row that repeats the row above shares its runs, and a stretch of short runs (a
+// colour gradient, lettering) keeps its pixels as they are, so that it is copied in one go.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,24 +52,29 @@ class RunLengthPicture {
   friend bool operator==(const RunLengthPicture&, const RunLengthPicture&) = default;
 
  private:
-  struct StoredRun {
-    int end;        // the column right of the run's last pixel
-    Pixel32 pixel;  // its colour in the form a screen takes
-    friend bool operator==(const StoredRun&, const StoredRun&) = default;
+  // A run, or a stretch of short runs whose pixels lie in literals_.
+  struct Segment {
+    int end;               // the column right of its last pixel
+    Pixel32 pixel;         // a run's colour in the form a screen takes
+    std::size_t literals;  // where a stretch's first pixel lies in literals_; kRun for a run
+    friend bool operator==(const Segment&, const Segment&) = default;
   };
-  struct RowRuns {
-    std::size_t first;  // index of the row's first run in runs_
-    std::size_t end;    // one past its last run
-    friend bool operator==(const RowRuns&, const RowRuns&) = default;
+  static constexpr std::size_t kRun = static_cast<std::size_t>(-1);
+  struct RowSegments {
+    std::size_t first;  // index of the row's first segment in segments_
+    std::size_t end;    // one past its last segment
+    friend bool operator==(const RowSegments&, const RowSegments&) = default;
   };
 
-  std::span<const StoredRun> rowRuns(int y) const;
+  void addSegments(std::span<const Run> runs);
+  std::span<const Segment> rowSegments(int y) const;
   template <class Unit>
   void copyRowAs(int y, int left, int end, Unit* out) const;
 
   int width_;
-  std::vector<StoredRun> runs_;
-  std::vector<RowRuns> rows_;
+  std::vector<Segment> segments_;
+  std::vector<Pixel32> literals_;
+  std::vector<RowSegments> rows_;
 };
 
 }  // namespace plot

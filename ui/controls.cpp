@@ -220,20 +220,18 @@ void Image::showEvent(QShowEvent* event) {
 // one (the pictures of the information panel) converted to it, and the painter's part is a
 // plain copy of pixels; other pictures are left to the painter.
 void Image::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (compose_) {
+    for (const QRect& part : event->region()) {
+      paintComposed(painter, part & pictureRect());
+    }
+    return;
+  }
   const QRect exposed = event->rect() & pictureRect();
   if (exposed.isEmpty()) {
     return;
   }
-  QPainter painter(this);
-  if (compose_) {
-    if (strip_.width() < exposed.width()) {
-      strip_ = QImage(exposed.width(), kStripRows, QImage::Format_RGB32);
-    }
-    forEachStrip(exposed, [&](const QRect& area) {
-      compose_(area, strip_);
-      painter.drawImage(area.topLeft(), strip_, QRect(QPoint(0, 0), area.size()));
-    });
-  } else if (picture_.format() == QImage::Format_RGB888) {
+  if (picture_.format() == QImage::Format_RGB888) {
     forEachStrip(exposed, [&](const QRect& area) {
       const QImage rows(picture_.constScanLine(area.top()) +
                             static_cast<qsizetype>(area.left()) * picture_.depth() / 8,
@@ -243,6 +241,19 @@ void Image::paintEvent(QPaintEvent* event) {
   } else {
     painter.drawImage(exposed.topLeft(), picture_, exposed);
   }
+}
+
+void Image::paintComposed(QPainter& painter, const QRect& exposed) {
+  if (exposed.isEmpty()) {
+    return;
+  }
+  if (strip_.width() < exposed.width()) {
+    strip_ = QImage(exposed.width(), kStripRows, QImage::Format_RGB32);
+  }
+  forEachStrip(exposed, [&](const QRect& area) {
+    compose_(area, strip_);
+    painter.drawImage(area.topLeft(), strip_, QRect(QPoint(0, 0), area.size()));
+  });
 }
 
 template <class PaintStrip>

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 namespace ui {
 
 // A colour value packed as 0x00BBGGRR (red in the low byte), as the calculator hands it over.
@@ -149,6 +151,7 @@ class Image : public QWidget {
  private:
   void takePictureSize(QSize size);
   QRect pictureRect() const;
+  void paintComposed(QPainter& painter, const QRect& exposed);
   // Calls paintStrip(area) for the exposed rectangle cut into strips of rows, top-down.
   template <class PaintStrip>
   static void forEachStrip(const QRect& exposed, PaintStrip paintStrip);

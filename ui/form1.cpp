@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "calc/plot_geometry.h"
 #include "ui/decimal_separator.h"
@@ -496,10 +498,16 @@ void TForm1::composePlot(const QRect& area, QImage& rows) const {
   }
 }
 
+// Only the parts of the plot that change are repainted.
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
-  const plot::ChangedArea changed = plotter_->update(points);
-  if (!changed.empty()) {
-    Image1->update(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
+  if (!plotter_->update(points).empty()) {
+    std::vector<QRect> parts;
+    for (const plot::ChangedArea& part : plotter_->changedParts()) {
+      parts.push_back(QRect(QPoint(part.left, part.top), QPoint(part.right, part.bottom)));
+    }
+    QRegion region;
+    region.setRects(parts.data(), static_cast<int>(parts.size()));
+    Image1->update(region);
   }
   emit curveRedrawn();
 }

@@ -38,21 +38,26 @@ bool inside(const ChangedArea& area, int x, int y) {
   return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
 }
 
-// Draws the states in turn with `draw`, which returns the area it reports changed and the
+bool inside(const std::vector<ChangedArea>& parts, int x, int y) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [x, y](const ChangedArea& part) { return inside(part, x, y); });
+}
+
+// Draws the states in turn with `draw`, which returns the parts it reports changed and the
 // picture then shown: each picture must be what a stateless redraw makes, and differ from the
-// one before (`before` at first) only inside the area reported.
+// one before (`before` at first) only inside the parts reported.
 template <class Draw>
 void expectEachDrawingExactWithinItsArea(const Bitmap& background, Bitmap before, Draw draw) {
   for (const State& state : kStates) {
     const calc::CurvePointTable points = ::test::curveAt(state.temperature, state.automatic);
-    const auto [changed, picture] = draw(points);
+    const auto [parts, picture] = draw(points);
     Bitmap expected(kPlotWidth, kPlotHeight);
     DrawCurve(expected, background, points);
     ASSERT_TRUE(picture == expected) << state.temperature << " K";
     for (int y = 0; y < kPlotHeight; ++y) {
       for (int x = 0; x < kPlotWidth; ++x) {
         if (picture.pixel(x, y) != before.pixel(x, y)) {
-          ASSERT_TRUE(inside(changed, x, y)) << state.temperature << " K, pixel " << x << ", " << y;
+          ASSERT_TRUE(inside(parts, x, y)) << state.temperature << " K, pixel " << x << ", " << y;
         }
       }
     }
@@ -103,6 +108,27 @@ Bitmap backgroundWithRuns() {
   return picture;
 }
 
+// The parts lie in bands of whole rows top-down, none overlapping another, all inside `area`.
+::testing::AssertionResult partsLieInside(const std::vector<ChangedArea>& parts,
+                                          const ChangedArea& area) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ChangedArea& part = parts[i];
+    if (part.left < area.left || part.right > area.right || part.top < area.top ||
+        part.bottom > area.bottom || part.left > part.right || part.top > part.bottom) {
+      return ::testing::AssertionFailure() << "part " << i << " outside the area or empty";
+    }
+    if (i > 0) {
+      const ChangedArea& before = parts[i - 1];
+      const bool sameBand = before.top == part.top && before.bottom == part.bottom;
+      if (sameBand ? before.right >= part.left : before.bottom >= part.top) {
+        return ::testing::AssertionFailure()
+               << "part " << i << " overlaps or precedes part " << i - 1;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The drawing as the plotter puts it together, row by row.
 Bitmap composed(const CurvePlotter& plotter) {
   Bitmap picture(plotter.width(), plotter.height());
@@ -117,11 +143,13 @@ TEST(CurvePlotter, DrawingKeptAsMasksOverRunsEqualsAStatelessRedrawAndReportsWha
   const RunLengthPicture runs = RunLengthPicture::of(background);
   CurvePlotter plotter(runs);
   ASSERT_TRUE(composed(plotter) == background);
-  expectEachDrawingExactWithinItsArea(background, background,
-                                      [&](const calc::CurvePointTable& points) {
-                                        const ChangedArea changed = plotter.update(points);
-                                        return std::pair{changed, composed(plotter)};
-                                      });
+  expectEachDrawingExactWithinItsArea(
+      background, background, [&](const calc::CurvePointTable& points) {
+        const ChangedArea changed = plotter.update(points);
+        const std::vector<ChangedArea>& parts = plotter.changedParts();
+        EXPECT_TRUE(partsLieInside(parts, changed));
+        return std::pair{parts, composed(plotter)};
+      });
 }
 
 // Part of every row, in both pixel forms, from a plotter over runs and one over a bitmap.

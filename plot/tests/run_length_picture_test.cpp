@@ -22,17 +22,15 @@ using test::bitmapFrom;
 using test::CharPicture;
 using test::charsOf;
 
+// Short runs alone, a long run alone, and a long run between stretches of short ones.
 const CharPicture kPicture{
-    "..##**rb",
-    "..##**rb",
-    "r.b.#*.#",
-    "********",
+    "..##**rb..##", "..##**rb..##", "r.b.#*.#r.b.", "************", "rb.#########", "r#########.b",
 };
 
 TEST(RunLengthPicture, GivesBackTheBitmapItWasMadeOf) {
   const RunLengthPicture runs = RunLengthPicture::of(bitmapFrom(kPicture));
-  EXPECT_EQ(runs.width(), 8);
-  EXPECT_EQ(runs.height(), 4);
+  EXPECT_EQ(runs.width(), 12);
+  EXPECT_EQ(runs.height(), 6);
   EXPECT_EQ(charsOf(runs.toBitmap()), kPicture);
 }
 
@@ -92,10 +90,10 @@ TEST(RunLengthPicture, RefusesRowsThatDoNotFillTheWidth) {
 
 TEST(RunLengthPicture, MarksExactlyThePixelsOfAColour) {
   const RunLengthPicture runs = RunLengthPicture::of(bitmapFrom(kPicture));
-  PixelMask mask(8, 4);
+  PixelMask mask(12, 6);
   runs.markColour(clYellow, mask);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 8; ++x) {
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 12; ++x) {
       EXPECT_EQ(mask.test(x, y),
                 kPicture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')
           << x << ", " << y;
