@@ -12,7 +12,7 @@
 #include "calc/number_text.h"
 #include "calc/overall_color.h"
 #include "calc/plot_geometry.h"
-#include "calc/two_halves.h"
+#include "calc/shared_loop.h"
 
 namespace calc {
 
@@ -166,20 +166,24 @@ Extended sampleCurve(CalculatorState& s, const ExitanceAtTemperature& exitance, 
 
 // Samples the curve from 10 nm in steps of 2 nm while the accumulated wavelength stays at
 // or below the limit: 2500 samples, 10 nm to 5008 nm (the wavelengths of sweepSamples). The
-// samples are independent, so the second half is taken on the machine's second core; the
-// state ends as a sample-by-sample sweep leaves it. Returns the faults raised there.
+// samples are independent, so they are shared out with the machine's second core; the state
+// ends as a sample-by-sample sweep leaves it. Returns the faults raised on the other core.
 unsigned sweepCurve(CalculatorState& s) {
+  constexpr std::size_t kSamplesAtOnce = 1250;  // half the sweep: finer shares measured slower
   const ExitanceAtTemperature exitance(s.Temperature);
   const std::vector<SweepSample>& sweep = sweepSamples();
-  const std::size_t half = sweep.size() / 2;
   Extended last;
-  const unsigned helperFaults =
-      runInTwoHalves([&] { sampleCurve(s, exitance, 0, half); },
-                     [&] { last = sampleCurve(s, exitance, half, sweep.size()); });
+  const unsigned sharedFaults =
+      shareOut(sweep.size(), kSamplesAtOnce, [&](std::size_t begin, std::size_t end) {
+        const Extended value = sampleCurve(s, exitance, begin, end);
+        if (end == sweep.size()) {
+          last = value;
+        }
+      });
   s.SampleValue = last;
   s.SweepWavelength = sweep.back().wavelength + kSweepStep;
   s.SampleIndex = static_cast<std::int32_t>(sweep.size()) + 1;
-  return helperFaults;
+  return sharedFaults;
 }
 
 // Reads the temperature and the total power from the state as it stands now: a cycle
@@ -209,8 +213,8 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
   port.setDisplayText(DisplayText::Label2, checked("the axis labels", s.Temperature,
                                                    [&] { return middleLabelText(s, separator); }));
   clearFaultFlags();
-  const unsigned helperFaults = sweepCurve(s);
-  throwOnFault("the curve", s.Temperature, raisedFaultFlags() | helperFaults);
+  const unsigned sharedFaults = sweepCurve(s);
+  throwOnFault("the curve", s.Temperature, raisedFaultFlags() | sharedFaults);
   port.drawCurve(s.CurvePoints);
   if (pumpEvents) {
     port.processPendingEvents();
