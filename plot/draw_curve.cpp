@@ -36,23 +36,39 @@ void DrawCurve(Bitmap& picture, const Bitmap& Background,
 
 CurvePlotter::CurvePlotter(const Bitmap& Background)
     : CurvePlotter(&Background, Background.width(), Background.height()) {
-  markColour(Background, kCurveColour, backgroundBoundary_);
+  PixelMask inCurveColour(width_, height_);
+  markColour(Background, kCurveColour, inCurveColour);
+  backgroundBoundary_ = runsOf(inCurveColour);
 }
 
 CurvePlotter::CurvePlotter(const RunLengthPicture& Background)
     : CurvePlotter(&Background, Background.width(), Background.height()) {
-  Background.markColour(kCurveColour, backgroundBoundary_);
+  PixelMask inCurveColour(width_, height_);
+  Background.markColour(kCurveColour, inCurveColour);
+  backgroundBoundary_ = runsOf(inCurveColour);
+}
+
+std::vector<CurvePlotter::RowRun> CurvePlotter::runsOf(const PixelMask& mask) {
+  std::vector<RowRun> runs;
+  const int last = mask.width() - 1;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = mask.nextSet(0, last, y); x <= last;) {
+      const int end = mask.nextClear(x, last, y);
+      runs.push_back({y, x, end - 1});
+      x = mask.nextSet(end, last, y);
+    }
+  }
+  return runs;
 }
 
 CurvePlotter::CurvePlotter(BackgroundSource background, int width, int height)
     : background_(background),
       width_(width),
       height_(height),
-      backgroundBoundary_(width, height),
-      boundary_(backgroundBoundary_),
-      filled_(backgroundBoundary_),
-      drawnBoundary_(backgroundBoundary_),
-      drawnFilled_(backgroundBoundary_) {}
+      boundary_(width, height),
+      filled_(width, height),
+      drawnBoundary_(width, height),
+      drawnFilled_(width, height) {}
 
 void CurvePlotter::draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
   assert(picture.width() == width_ && picture.height() == height_);
@@ -128,7 +144,10 @@ void CurvePlotter::trace(const calc::CurvePointTable& CurvePoints) {
 // The boundary of the fill: the background's own pixels in the curve's colour, then the
 // lead-in and the polyline.
 void CurvePlotter::traceCurve(const calc::CurvePointTable& CurvePoints) {
-  boundary_ = backgroundBoundary_;
+  boundary_.clear();
+  for (const RowRun& run : backgroundBoundary_) {
+    boundary_.setRun(run.left, run.right, run.y);
+  }
   const TPoint first = CurvePoints[0];
   drawLine(boundary_, first, {kLeadInEndX, first.Y});
   TPoint position = first;

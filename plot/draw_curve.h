@@ -92,10 +92,17 @@ class CurvePlotter {
   BackgroundSource background_;
   int width_;
   int height_;
-  PixelMask backgroundBoundary_;  // background pixels already in the curve's colour
-  PixelMask boundary_;            // those and the curve
-  PixelMask filled_;              // the area above the curve
-  PixelMask drawnBoundary_;       // boundary_ and filled_ of the drawing before
+  struct RowRun {
+    int y;
+    int left;
+    int right;  // included
+  };
+  static std::vector<RowRun> runsOf(const PixelMask& mask);
+
+  std::vector<RowRun> backgroundBoundary_;  // background pixels already in the curve's colour
+  PixelMask boundary_;                      // those and the curve
+  PixelMask filled_;                        // the area above the curve
+  PixelMask drawnBoundary_;                 // boundary_ and filled_ of the drawing before
   PixelMask drawnFilled_;
   const Bitmap* drawnInto_ = nullptr;  // the picture of the last drawing
   std::vector<ChangedArea> changedParts_;

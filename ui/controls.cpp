@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kStripRows = 32;  // [px] of a picture made ready for the screen at once
+constexpr int kStripRows = 16;  // [px] of a picture made ready for the screen at once
 
 // Draws a bevel of `width` lines just inside `rect` and returns the rectangle inside it.
 QRect drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
