@@ -118,6 +118,8 @@ unsigned shareOut(std::size_t count, std::size_t chunk, const Work& work) {
     return 0;
   }
   static HelperThread helper;
+  static std::mutex oneLoopAtATime;  // the helper joins one loop at a time
+  const std::lock_guard lock(oneLoopAtATime);
   return helper.share(loop);
 }
 

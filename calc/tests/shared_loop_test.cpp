@@ -52,6 +52,28 @@ TEST(SharedLoop, EveryIndexIsWorkedOnOnceInWholeChunks) {
   }
 }
 
+// The chunks take long enough for the two threads' loops to overlap.
+TEST(SharedLoop, LoopsFromTwoThreadsTakeTurns) {
+  constexpr std::size_t kCount = 1000;
+  const auto run = [](std::vector<int>& visits) {
+    for (int round = 0; round < 50; ++round) {
+      calc::shareOut(kCount, 100, [&visits](std::size_t begin, std::size_t end) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        for (std::size_t i = begin; i < end; ++i) {
+          ++visits[i];
+        }
+      });
+    }
+  };
+  std::vector<int> first(kCount, 0);
+  std::vector<int> second(kCount, 0);
+  std::thread other([&] { run(second); });
+  run(first);
+  other.join();
+  EXPECT_EQ(first, std::vector<int>(kCount, 50));
+  EXPECT_EQ(second, std::vector<int>(kCount, 50));
+}
+
 // A fault raised in any chunk, on whichever thread takes it, is reported: here, or returned.
 // The chunks take long enough for the helper to join (where there is a second core).
 TEST(SharedLoop, AFaultInAnyChunkReachesTheCaller) {
