@@ -43,8 +43,11 @@ TEST(RunLengthPicture, CopiesAnyPartOfARowInEitherPixelForm) {
         std::vector<std::uint8_t> row(static_cast<std::size_t>(end - left) * kBytesPerPixel + 1,
                                       0x55);
         runs.copyRow(y, left, end, row.data());
-        ASSERT_TRUE(std::equal(row.begin(), row.end() - 1, bitmap.pixelBytes(left, y)))
-            << "row " << y << ", columns " << left << ".." << end - 1;
+        for (int x = left; x < end; ++x) {
+          ASSERT_TRUE(std::equal(bitmap.pixelBytes(x, y), bitmap.pixelBytes(x, y) + kBytesPerPixel,
+                                 row.begin() + (x - left) * kBytesPerPixel))
+              << x << ", " << y;
+        }
         ASSERT_EQ(row.back(), 0x55) << "written past column " << end - 1;
         std::vector<Pixel32> words(static_cast<std::size_t>(end - left) + 1, 0x55);
         runs.copyRow(y, left, end, words.data());
