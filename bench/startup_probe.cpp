@@ -23,10 +23,12 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "ui/application.h"
+#include "ui/font_preload.h"
 #include "ui/form1.h"
 
 namespace {
@@ -117,7 +119,16 @@ int main(int argc, char* argv[]) {
     std::cerr << "Usage: startup_probe form|empty\n";
     return 2;
   }
+  // The window's program reads the font configuration on a second core while the application
+  // starts (ui/main.cpp); the empty window reads no fonts.
+  std::optional<ui::FontConfigPreload> fonts;
+  if (mode == "form") {
+    fonts.emplace();
+  }
   Application application(argc, argv);
+  if (fonts) {
+    fonts->wait();
+  }
   const std::unique_ptr<QWidget> window = createWindow(mode);
   FirstPaintReporter reporter(*window, mode, mainStart);
   window->showMaximized();

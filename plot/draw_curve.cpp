@@ -36,16 +36,14 @@ void DrawCurve(Bitmap& picture, const Bitmap& Background,
 
 CurvePlotter::CurvePlotter(const Bitmap& Background)
     : CurvePlotter(&Background, Background.width(), Background.height()) {
-  PixelMask inCurveColour(width_, height_);
-  markColour(Background, kCurveColour, inCurveColour);
-  backgroundBoundary_ = runsOf(inCurveColour);
+  markColour(Background, kCurveColour, boundary_);
+  backgroundBoundary_ = runsOf(boundary_);
 }
 
 CurvePlotter::CurvePlotter(const RunLengthPicture& Background)
     : CurvePlotter(&Background, Background.width(), Background.height()) {
-  PixelMask inCurveColour(width_, height_);
-  Background.markColour(kCurveColour, inCurveColour);
-  backgroundBoundary_ = runsOf(inCurveColour);
+  Background.markColour(kCurveColour, boundary_);
+  backgroundBoundary_ = runsOf(boundary_);
 }
 
 std::vector<CurvePlotter::RowRun> CurvePlotter::runsOf(const PixelMask& mask) {

@@ -100,7 +100,7 @@ class CurvePlotter {
   static std::vector<RowRun> runsOf(const PixelMask& mask);
 
   std::vector<RowRun> backgroundBoundary_;  // background pixels already in the curve's colour
-  PixelMask boundary_;                      // those and the curve
+  PixelMask boundary_;                      // those and the curve (those alone before a drawing)
   PixelMask filled_;                        // the area above the curve
   PixelMask drawnBoundary_;                 // boundary_ and filled_ of the drawing before
   PixelMask drawnFilled_;

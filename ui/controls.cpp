@@ -87,7 +87,19 @@ int Label::textWidth() const {
   return fontMetrics().horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text());
 }
 
-void Label::fitWidth() { resize(std::max(laidOutWidth_, textWidth()), height()); }
+void Label::fitWidth() {
+  fitPending_ = !isVisibleTo(window());
+  if (!fitPending_) {
+    resize(std::max(laidOutWidth_, textWidth()), height());
+  }
+}
+
+void Label::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  if (fitPending_) {
+    fitWidth();
+  }
+}
 
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);

@@ -80,12 +80,16 @@ class Label : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Widens the label to its text where it shows with its window; a label on a hidden panel
+  // is fitted when it is next shown, so that it measures nothing (and loads no font) before.
   void fitWidth();
 
   QColor background_;
   int laidOutWidth_;
+  bool fitPending_ = false;
 };
 
 // A single-line field on the window colour with a flat 1-px border in the window-frame colour.

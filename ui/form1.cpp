@@ -124,6 +124,12 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
                    kBlack);
 }
 
+// The plotter's set-up (its masks, the background's runs in the curve's colour) depends on the
+// background alone, so it is done on another core while the controls are being built.
+std::future<plot::CurvePlotter> prepareCurvePlotter(const plot::RunLengthPicture& background) {
+  return std::async(std::launch::async, [&background] { return plot::CurvePlotter(background); });
+}
+
 // Makes `form` the program's window before any part of it is built, so that code run during
 // the construction finds it; returns the parent for the base class.
 QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
@@ -137,6 +143,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
       Background(ui::plotBackgroundRuns()),
+      plotterInPreparation_(prepareCurvePlotter(Background)),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));

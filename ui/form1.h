@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -179,6 +180,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
   plot::RunLengthPicture Background;           // the built-in plot picture, never drawn on
+  std::future<plot::CurvePlotter> plotterInPreparation_;  // until FormCreate takes it
   std::optional<plot::CurvePlotter> plotter_;  // the curve over Background, from FormCreate on
   std::string separator_;                      // the user's decimal separator, UTF-8
   bool activated_ = false;                     // FormActivate has run

@@ -98,7 +98,7 @@ void TForm1::runFormCreate() {
 }
 
 void TForm1::FormCreate() {
-  plotter_.emplace(Background);
+  plotter_.emplace(plotterInPreparation_.get());
   calc::InitCalculator(calculator_, *this);
   Recalculate();
 }

@@ -13,6 +13,7 @@
 
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/font_preload.h"
 #include "ui/form1.h"
 #include "ui/headless_export.h"
 #include "ui/translation.h"
@@ -50,9 +51,11 @@ int main(int argc, char* argv[]) {
     std::cerr << ui::noDisplayMessage().toLocal8Bit().constData() << '\n';
     return 1;
   }
+  ui::FontConfigPreload fonts;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   Application application(qtArgc, qtArgv);
+  fonts.wait();
   TForm1 window(nullptr, commandLine.start);
   window.show();
   return Application::exec();

@@ -303,6 +303,17 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(form_->Label1->width(), 5);  // back to its laid-out width
   }
 
+  // The credit line measures its text only once its panel shows, and then fits it.
+  void labelOnTheHiddenPanelFitsItsTextWhenShown() {
+    form_->Label15->setText(QStringLiteral("a credit line much wider than the layout gives it"));
+    QCOMPARE(form_->Label15->width(), form_->Label15->laidOutWidth());
+    form_->show();
+    QCOMPARE(form_->Label15->width(), form_->Label15->laidOutWidth());
+    form_->Panel6->show();
+    QVERIFY(form_->Label15->textWidth() > form_->Label15->laidOutWidth());
+    QCOMPARE(form_->Label15->width(), form_->Label15->textWidth());
+  }
+
   void informationPanelCoversEverything() {
     form_->Panel6->show();
     for (const QPoint point :
