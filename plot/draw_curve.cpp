@@ -197,22 +197,26 @@ void CurvePlotter::composeRow(int y, int left, int end, Pixel32* out) const {
 }
 
 // Run by run: grey where the fill reached, the curve's colour on the boundary, the
-// background elsewhere.
+// background elsewhere. Each run's end is found a word of both masks at a time.
 template <class Unit>
 void CurvePlotter::composeRowAs(int y, int left, int end, Unit* out) const {
+  const std::uint64_t* filled = filled_.row(y);
+  const std::uint64_t* boundary = boundary_.row(y);
   const int last = end - 1;
   int x = left;
   while (x <= last) {
     Unit* at = out + unitsFor(out, x - left);
+    const auto word = static_cast<std::size_t>(x / PixelMask::kBitsPerWord);
+    const std::uint64_t bit = std::uint64_t{1} << (x % PixelMask::kBitsPerWord);
     int runEnd = 0;
-    if (filled_.test(x, y)) {
-      runEnd = filled_.nextClear(x, last, y);
+    if ((filled[word] & bit) != 0) {
+      runEnd = nextSetIn(x, last, [filled](std::size_t w) { return ~filled[w]; });
       fillPixels(at, runEnd - x, inFormOf(at, kAboveCurveGrey));
-    } else if (boundary_.test(x, y)) {
-      runEnd = boundary_.nextClear(x, last, y);
+    } else if ((boundary[word] & bit) != 0) {
+      runEnd = nextSetIn(x, last, [=](std::size_t w) { return filled[w] | ~boundary[w]; });
       fillPixels(at, runEnd - x, inFormOf(at, kCurveColour));
     } else {
-      runEnd = std::min(filled_.nextSet(x, last, y), boundary_.nextSet(x, last, y));
+      runEnd = nextSetIn(x, last, [=](std::size_t w) { return filled[w] | boundary[w]; });
       copyBackground(y, x, runEnd, at);
     }
     x = runEnd;

@@ -62,22 +62,8 @@ void PixelMask::setRun(int left, int right, int y) {
 }
 
 int PixelMask::nextWith(int x, int last, int y, std::uint64_t flip) const {
-  if (x > last) {
-    return last + 1;
-  }
   const std::uint64_t* words = row(y);
-  const std::size_t end = wordOf(last);
-  std::size_t word = wordOf(x);
-  std::uint64_t bits = (words[word] ^ flip) & (kAllBits << bitOf(x));
-  while (bits == 0 && word < end) {
-    ++word;
-    bits = words[word] ^ flip;
-  }
-  if (bits == 0) {
-    return last + 1;
-  }
-  const auto found = static_cast<int>(word) * kBitsPerWord + std::countr_zero(bits);
-  return std::min(found, last + 1);
+  return nextSetIn(x, last, [words, flip](std::size_t word) { return words[word] ^ flip; });
 }
 
 int PixelMask::nextSet(int x, int last, int y) const { return nextWith(x, last, y, 0); }

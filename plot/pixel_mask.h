@@ -6,15 +6,42 @@
 // area it reached). Rows are whole 64-bit words, so that a row's runs are found a word at a
 // time; bit x % 64 of word x / 64 stands for column x, and the bits past the width stay 0.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace plot {
 
+// The bits of a mask's word, one per column.
+inline constexpr int kMaskWordBits = 64;
+
+// The first column in x..last of a row whose bit is set in `bits(word)`, the bits a rule
+// makes of the row's word `word` (bit x % 64 of word x / 64 stands for column x); or last + 1.
+// Several masks' rows can be searched at once this way, a word at a time.
+template <class Bits>
+int nextSetIn(int x, int last, Bits bits) {
+  if (x > last) {
+    return last + 1;
+  }
+  const auto end = static_cast<std::size_t>(last / kMaskWordBits);
+  auto word = static_cast<std::size_t>(x / kMaskWordBits);
+  std::uint64_t found = bits(word) & (~std::uint64_t{0} << (x % kMaskWordBits));
+  while (found == 0 && word < end) {
+    ++word;
+    found = bits(word);
+  }
+  if (found == 0) {
+    return last + 1;
+  }
+  const int column = static_cast<int>(word) * kMaskWordBits + std::countr_zero(found);
+  return std::min(column, last + 1);
+}
+
 class PixelMask {
  public:
-  static constexpr int kBitsPerWord = 64;
+  static constexpr int kBitsPerWord = kMaskWordBits;
 
   // An empty mask. Width and height must be positive.
   PixelMask(int width, int height);
