@@ -206,8 +206,9 @@ void CurvePlotter::composeRowAs(int y, int left, int end, Unit* out) const {
   int x = left;
   while (x <= last) {
     Unit* at = out + unitsFor(out, x - left);
-    const auto word = static_cast<std::size_t>(x / PixelMask::kBitsPerWord);
-    const std::uint64_t bit = std::uint64_t{1} << (x % PixelMask::kBitsPerWord);
+    constexpr std::size_t kWordBits = PixelMask::kBitsPerWord;
+    const std::size_t word = static_cast<std::size_t>(x) / kWordBits;
+    const std::uint64_t bit = std::uint64_t{1} << static_cast<std::size_t>(x) % kWordBits;
     int runEnd = 0;
     if ((filled[word] & bit) != 0) {
       runEnd = nextSetIn(x, last, [filled](std::size_t w) { return ~filled[w]; });

@@ -25,9 +25,10 @@ int nextSetIn(int x, int last, Bits bits) {
   if (x > last) {
     return last + 1;
   }
-  const auto end = static_cast<std::size_t>(last / kMaskWordBits);
-  auto word = static_cast<std::size_t>(x / kMaskWordBits);
-  std::uint64_t found = bits(word) & (~std::uint64_t{0} << (x % kMaskWordBits));
+  constexpr std::size_t kWordBits = kMaskWordBits;
+  const std::size_t end = static_cast<std::size_t>(last) / kWordBits;
+  std::size_t word = static_cast<std::size_t>(x) / kWordBits;
+  std::uint64_t found = bits(word) & (~std::uint64_t{0} << static_cast<std::size_t>(x) % kWordBits);
   while (found == 0 && word < end) {
     ++word;
     found = bits(word);
