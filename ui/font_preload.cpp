@@ -5,9 +5,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace ui {
 
-FontConfigPreload::FontConfigPreload() : thread_([] { FcInit(); }) {}
+// Where no thread can be started, Qt reads the configuration itself when it first needs it.
+FontConfigPreload::FontConfigPreload() {
+  try {
+    thread_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
+}
 
 FontConfigPreload::~FontConfigPreload() { wait(); }
 

@@ -8,7 +8,9 @@
 #include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <future>
 #include <initializer_list>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -125,9 +127,15 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
 }
 
 // The plotter's set-up (its masks, the background's runs in the curve's colour) depends on the
-// background alone, so it is done on another core while the controls are being built.
+// background alone, so it is done on another core while the controls are being built; where no
+// thread can be started, it is done when FormCreate asks for it.
 std::future<plot::CurvePlotter> prepareCurvePlotter(const plot::RunLengthPicture& background) {
-  return std::async(std::launch::async, [&background] { return plot::CurvePlotter(background); });
+  const auto setUp = [&background] { return plot::CurvePlotter(background); };
+  try {
+    return std::async(std::launch::async, setUp);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, setUp);
+  }
 }
 
 // Makes `form` the program's window before any part of it is built, so that code run during
