@@ -12,7 +12,6 @@
 #include "calc/number_text.h"
 #include "calc/overall_color.h"
 #include "calc/plot_geometry.h"
-#include "calc/shared_loop.h"
 
 namespace calc {
 
@@ -174,7 +173,7 @@ unsigned sweepCurve(CalculatorState& s) {
   const std::vector<SweepSample>& sweep = sweepSamples();
   Extended last;
   const unsigned sharedFaults =
-      shareOut(sweep.size(), kSamplesAtOnce, [&](std::size_t begin, std::size_t end) {
+      s.SweepHelper.shareOut(sweep.size(), kSamplesAtOnce, [&](std::size_t begin, std::size_t end) {
         const Extended value = sampleCurve(s, exitance, begin, end);
         if (end == sweep.size()) {
           last = value;

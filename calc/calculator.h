@@ -16,6 +16,7 @@
 
 #include "calc/curve_points.h"
 #include "calc/extended.h"
+#include "calc/shared_loop.h"
 
 namespace calc {
 
@@ -41,7 +42,8 @@ class CalculatorPort {
   virtual void processPendingEvents() = 0;
 };
 
-// The calculator's state; all zero until InitCalculator.
+// The calculator's state; all zero until InitCalculator. It owns the helper thread that
+// shares the curve's sweep, which stops when the state is destroyed.
 struct CalculatorState {
   std::int32_t Temperature = 0;          // [K]
   Extended PeakWavelength;               // [m]
@@ -54,6 +56,7 @@ struct CalculatorState {
   std::int32_t SampleIndex = 0;  // 1-based
   Extended SampleValue;          // [W·m⁻³], then [pixels]
   CurvePointTable CurvePoints{};
+  LoopHelper SweepHelper;  // the second core's share of the sweep
 };
 
 // A floating-point overflow, division by zero or invalid operation in the calculator's

@@ -7,7 +7,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "calc/extended.h"
 
@@ -41,13 +43,16 @@ class SharedLoop {
   std::atomic<std::size_t> next_{0};
 };
 
+}  // namespace
+
 // One thread that joins the loops handed to it. A loop is posted; the helper claims it when it
 // wakes, unless the caller, done with every chunk first, has taken the post back.
-class HelperThread {
+class LoopHelper::Thread {
  public:
-  HelperThread() : thread_([this] { serve(); }) {}
+  // Throws std::system_error where `start` cannot start the thread.
+  explicit Thread(const ThreadStarter& start) : thread_(start([this] { serve(); })) {}
 
-  ~HelperThread() {
+  ~Thread() {
     {
       const std::lock_guard lock(mutex_);
       state_ = State::kStop;
@@ -56,8 +61,8 @@ class HelperThread {
     thread_.join();
   }
 
-  HelperThread(const HelperThread&) = delete;
-  HelperThread& operator=(const HelperThread&) = delete;
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
 
   unsigned share(SharedLoop& loop) {
     {
@@ -108,19 +113,30 @@ class HelperThread {
   std::thread thread_;          // last: it starts once everything above is set
 };
 
-}  // namespace
+std::thread startThread(std::function<void()> body) { return std::thread(std::move(body)); }
 
-unsigned shareOut(std::size_t count, std::size_t chunk, const Work& work) {
+LoopHelper::LoopHelper(ThreadStarter start) : start_(std::move(start)) {}
+
+LoopHelper::~LoopHelper() = default;
+
+unsigned LoopHelper::shareOut(std::size_t count, std::size_t chunk, const Work& work) {
   SharedLoop loop(count, chunk, work);
-  static const bool singleCore = std::thread::hardware_concurrency() < 2;
-  if (singleCore) {
+  const std::lock_guard lock(oneLoopAtATime_);
+  if (!startTried_) {
+    startTried_ = true;
+    if (std::thread::hardware_concurrency() >= 2) {
+      try {
+        thread_ = std::make_unique<Thread>(start_);
+      } catch (const std::system_error&) {
+        thread_.reset();  // this thread takes every chunk, now and later
+      }
+    }
+  }
+  if (!thread_) {
     loop.takeChunks();
     return 0;
   }
-  static HelperThread helper;
-  static std::mutex oneLoopAtATime;  // the helper joins one loop at a time
-  const std::lock_guard lock(oneLoopAtATime);
-  return helper.share(loop);
+  return thread_->share(loop);
 }
 
 }  // namespace calc

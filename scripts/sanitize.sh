@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Vareldo Curve team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project in build-sanitize/ with AddressSanitizer (leak checking included) and
-# UndefinedBehaviorSanitizer, and runs the test suite there; any report fails the run.
+# UndefinedBehaviorSanitizer, and runs the test suite there; then the calculator's tests, the
+# code that shares work between threads, in build-tsan/ with ThreadSanitizer. Any report fails
+# the run.
 # The package test is left out: it would package and start the instrumented program, which
 # says nothing about the package users get.
 set -euo pipefail
@@ -16,3 +18,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
 ctest --preset sanitize -j "$(nproc)"
+
+cmake --preset tsan >/dev/null
+cmake --build build-tsan -j "$(nproc)" --target calc_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan/calc --output-on-failure -j "$(nproc)" \
+  -E '^extended_backend_names_missing_mpfr$'

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -34,11 +35,12 @@ TEST(SharedLoop, EveryIndexIsWorkedOnOnceInWholeChunks) {
                                 {"a shorter last chunk", 1000, 300},
                                 {"one chunk", 7, 100},
                                 {"nothing to do", 0, 10}};
+  calc::LoopHelper helper;
   for (const Case& c : cases) {
     for (int round = 0; round < 20; ++round) {
       std::vector<int> visits(c.count, 0);
       std::atomic<bool> wrongChunk{false};
-      calc::shareOut(c.count, c.chunk, [&](std::size_t begin, std::size_t end) {
+      helper.shareOut(c.count, c.chunk, [&](std::size_t begin, std::size_t end) {
         if (begin % c.chunk != 0 || end != std::min(begin + c.chunk, c.count)) {
           wrongChunk = true;
         }
@@ -55,9 +57,10 @@ TEST(SharedLoop, EveryIndexIsWorkedOnOnceInWholeChunks) {
 // The chunks take long enough for the two threads' loops to overlap.
 TEST(SharedLoop, LoopsFromTwoThreadsTakeTurns) {
   constexpr std::size_t kCount = 1000;
-  const auto run = [](std::vector<int>& visits) {
+  calc::LoopHelper helper;
+  const auto run = [&helper](std::vector<int>& visits) {
     for (int round = 0; round < 50; ++round) {
-      calc::shareOut(kCount, 100, [&visits](std::size_t begin, std::size_t end) {
+      helper.shareOut(kCount, 100, [&visits](std::size_t begin, std::size_t end) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
         for (std::size_t i = begin; i < end; ++i) {
           ++visits[i];
@@ -80,9 +83,10 @@ TEST(SharedLoop, AFaultInAnyChunkReachesTheCaller) {
   constexpr std::size_t kChunks = 16;
   std::atomic<bool> helperJoined{false};
   const std::thread::id caller = std::this_thread::get_id();
+  calc::LoopHelper helper;
   for (std::size_t faulty = 0; faulty <= kChunks; ++faulty) {
     calc::clearFaultFlags();
-    const unsigned returned = calc::shareOut(kChunks, 1, [&](std::size_t begin, std::size_t) {
+    const unsigned returned = helper.shareOut(kChunks, 1, [&](std::size_t begin, std::size_t) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       helperJoined = helperJoined || std::this_thread::get_id() != caller;
       keep(Extended{1} / Extended{begin == faulty ? 0 : 2});
@@ -93,6 +97,52 @@ TEST(SharedLoop, AFaultInAnyChunkReachesTheCaller) {
   if (std::thread::hardware_concurrency() >= 2) {
     EXPECT_TRUE(helperJoined) << "every chunk ran on the calling thread";
   }
+}
+
+// Where no thread can be started, the calling thread takes every chunk, now and in later
+// loops, and the starter is not asked again.
+TEST(SharedLoop, WithoutAThreadTheCallerTakesEveryChunk) {
+  int startsAsked = 0;
+  calc::LoopHelper helper([&startsAsked](std::function<void()>) -> std::thread {
+    ++startsAsked;
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  const std::thread::id caller = std::this_thread::get_id();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<int> visits(100, 0);
+    bool elsewhere = false;
+    calc::clearFaultFlags();
+    const unsigned returned = helper.shareOut(100, 7, [&](std::size_t begin, std::size_t end) {
+      elsewhere = elsewhere || std::this_thread::get_id() != caller;
+      for (std::size_t i = begin; i < end; ++i) {
+        ++visits[i];
+      }
+      keep(Extended{1} / Extended{begin == 49 ? 0 : 2});
+    });
+    EXPECT_FALSE(elsewhere) << "round " << round;
+    EXPECT_EQ(visits, std::vector<int>(100, 1)) << "round " << round;
+    EXPECT_EQ(calc::raisedFaultFlags() | returned, calc::kDivisionByZeroFault);
+  }
+  EXPECT_LE(startsAsked, 1);
+}
+
+// A helper that was started stops with its owner: the owner's destruction joins it, so no
+// thread outlives the loops it served.
+TEST(SharedLoop, TheHelperStopsWithItsOwner) {
+  std::atomic<int> running{0};
+  {
+    calc::LoopHelper helper([&running](std::function<void()> body) {
+      return std::thread([&running, body = std::move(body)] {
+        ++running;
+        body();
+        --running;
+      });
+    });
+    helper.shareOut(64, 1, [](std::size_t, std::size_t) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    });
+  }
+  EXPECT_EQ(running.load(), 0);
 }
 
 }  // namespace

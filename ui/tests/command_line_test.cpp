@@ -32,14 +32,17 @@ struct Run {
   QStringList files;  // left in the working folder, sorted
 };
 
-// Runs the program in `folder` with no display to open; `beforeStart` runs in the child.
+// Runs the program in `folder` with no display to open; `beforeStart` runs in the child, and
+// `extra` is added to its environment.
 Run runProgram(const QStringList& arguments, const QString& folder,
-               const std::function<void()>& beforeStart = {}) {
+               const std::function<void()>& beforeStart = {},
+               const QProcessEnvironment& extra = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
   }
+  environment.insert(extra);
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
   if (beforeStart) {
@@ -241,6 +244,32 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.files, QStringList{"p.png"});
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), old);
+  }
+
+  // Where the program may start no thread (a process limit, a sandbox), the export computes
+  // the same values and the same files on the one thread it has.
+  void exportWithoutThreads() {
+#ifndef VARELDO_REFUSE_THREADS_LIBRARY
+    QSKIP("the sanitizer build cannot preload the library that refuses threads");
+#else
+    QTemporaryDir normal;
+    QTemporaryDir threadless;
+    const QStringList arguments{"--temperature", "13000", "--export-png", "p.png", "--export-csv",
+                                "v.csv"};
+    const Run expected = runProgram(arguments, normal.path());
+    QProcessEnvironment refused;
+    refused.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VARELDO_REFUSE_THREADS_LIBRARY));
+    const Run run = runProgram(arguments, threadless.path(), {}, refused);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected.out);
+    for (const QString& name : {QStringLiteral("p.png"), QStringLiteral("v.csv")}) {
+      QFile made(threadless.filePath(name));
+      QFile reference(normal.filePath(name));
+      QVERIFY(made.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
+      QVERIFY2(made.readAll() == reference.readAll(), qPrintable(name));
+    }
+#endif
   }
 
   void windowOpensInTheChosenState() {
