@@ -78,8 +78,7 @@ class KeptCurvesOverlay : public QWidget {
   explicit KeptCurvesOverlay(QWidget* picture);
 
   // Places the kept curves in `curveScale`, after they or the current curve changed, and
-  // shows the layer while curves are kept. The caller asks for the repaint: a redrawn plot
-  // picture repaints the layer over it anyway.
+  // shows the layer while curves are kept. The caller asks for the repaint.
   void refresh(const KeptCurves& kept, calc::Extended curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
 

@@ -64,7 +64,7 @@ PlotTools::PlotTools(TForm1* form)
   form->Image1->installEventFilter(this);
   form->Image1->setToolTip(shortcutList());
   connect(form->ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-          &PlotTools::updateReadout);
+          &PlotTools::scrolled);
   connect(form, &TForm1::curveRedrawn, this, &PlotTools::curveRedrawn);
 }
 
@@ -138,16 +138,27 @@ void PlotTools::updateReadout() {
       readoutText(*readout, static_cast<calc::CalculatorPort&>(*form_).decimalSeparator()));
 }
 
+// The plot repaints only the parts of its picture that changed, but every kept curve moves
+// with the current curve's scale: the layer is repainted whole.
 void PlotTools::curveRedrawn() {
   overlay_->refresh(kept_, form_->calculatorState().CurveScale);
+  overlay_->update();
   keep_->setEnabled(!kept_.contains(form_->calculatorState().Temperature));
+  updateReadout();
+}
+
+// A scroll moves the kept curves' layer with the picture; it is repainted whole all the same,
+// as after any other change of what the plot shows.
+void PlotTools::scrolled() {
+  if (!kept_.empty()) {
+    overlay_->update();
+  }
   updateReadout();
 }
 
 void PlotTools::keptCurvesChanged() {
   clear_->setEnabled(!kept_.empty());
   curveRedrawn();
-  overlay_->update();
 }
 
 void PlotTools::keepCurve() {

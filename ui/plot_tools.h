@@ -65,6 +65,7 @@ class PlotTools : public QObject {
   void saveValuesFile();
   void curveRedrawn();
   void keptCurvesChanged();
+  void scrolled();
   void updateReadout();
   QString askSavePath(SaveKind kind, const QString& suggestedPath);
   QString suggestedPath(SaveKind kind) const;

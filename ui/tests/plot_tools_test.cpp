@@ -16,10 +16,14 @@
 #include <QDir>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -104,6 +108,25 @@ class FileSizeLimit {
 
  private:
   rlimit saved_{};
+};
+
+// The union of the areas a widget has painted since the last clear().
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  void clear() { region_ = QRegion(); }
+  const QRegion& region() const { return region_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      region_ += static_cast<QPaintEvent*>(event)->region();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QRegion region_;
 };
 
 QByteArray contentsOf(const QString& path) {
@@ -287,6 +310,33 @@ class PlotToolsTest : public QObject {
     QCOMPARE(seen.pixelColor(225, 100), kGrey);
     const QImage overlay = tools.overlay()->grab().toImage();
     QCOMPARE(overlay.pixelColor(225, 18), kFirstKept);
+  }
+
+  // After a change of the current curve, scale or scroll position with a curve kept, the
+  // kept curves' layer is repainted wherever it shows, not only where the plot picture
+  // changed: no part of a kept curve or of its label stays where it was.
+  void keptCurvesRepaintedWithTheCurrentCurve() {
+    TForm1 form;
+    showWindow(form);
+    ui::KeptCurvesOverlay* overlay = toolsOf(form).overlay();
+    toolsOf(form).keepAction()->trigger();  // 5800 K, automatic
+    PaintedRegion painted(overlay);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"Proxima Centauri", [&form] { QTest::mouseClick(form.Button3, Qt::LeftButton); }},
+        {"arrow step", [&form] { stepTo(form, 3100); }},
+        {"fixed scale", [&form] { QTest::mouseClick(form.RadioButton4, Qt::LeftButton); }},
+        {"scrolled", [&form] { form.ScrollBox1->horizontalScrollBar()->setValue(400); }},
+        {"Regulus", [&form] { QTest::mouseClick(form.Button4, Qt::LeftButton); }},
+    };
+    for (const auto& [what, change] : changes) {
+      QCoreApplication::processEvents();
+      painted.clear();
+      change();
+      QCoreApplication::processEvents();
+      const QRegion shown = overlay->visibleRegion();
+      QVERIFY2(!shown.isEmpty(), what);
+      QVERIFY2((shown - painted.region()).isEmpty(), what);
+    }
   }
 
   void keptCurveFarAboveThePictureIsClipped() {
