@@ -38,22 +38,20 @@ constexpr int kAxisDecimals = 5;
 constexpr int kSharePrecision = 6;
 constexpr int kShareDecimals = 1;
 
-std::string faultName(unsigned raised) {
+Fault faultOf(unsigned raised) {
   if ((raised & kInvalidOperationFault) != 0) {
-    return "invalid operation";
+    return Fault::InvalidOperation;
   }
   if ((raised & kDivisionByZeroFault) != 0) {
-    return "division by zero";
+    return Fault::DivisionByZero;
   }
-  return "overflow";
+  return Fault::Overflow;
 }
 
 // Turns the FaultFlag bits `raised` into a FloatingPointFault.
-void throwOnFault(const char* what, std::int32_t temperature, unsigned raised) {
+void throwOnFault(Computation what, std::int32_t temperature, unsigned raised) {
   if (raised != 0) {
-    throw FloatingPointFault("Floating-point " + faultName(raised) + " while computing " + what +
-                                 " at " + decText(temperature) + " K.",
-                             faultName(raised), what, temperature);
+    throw FloatingPointFault(faultOf(raised), what, temperature);
   }
 }
 
@@ -61,7 +59,7 @@ void throwOnFault(const char* what, std::int32_t temperature, unsigned raised) {
 // zero or an invalid operation in it into a FloatingPointFault, before any of its
 // results reaches the window. Underflow and inexact results are ordinary.
 template <typename Compute>
-auto checked(const char* what, std::int32_t temperature, Compute compute) {
+auto checked(Computation what, std::int32_t temperature, Compute compute) {
   clearFaultFlags();
   if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
     compute();
@@ -79,7 +77,7 @@ Extended widen(float value) { return Extended{value}; }
 
 void UpdateOverallColor(CalculatorPort& port, std::int32_t temperature) {
   const std::uint32_t colour =
-      checked("the overall colour", temperature, [&] { return overallColor(temperature); });
+      checked(Computation::OverallColour, temperature, [&] { return overallColor(temperature); });
   port.setOverallColor(colour);
 }
 
@@ -198,38 +196,86 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
   UpdateOverallColor(port, s.Temperature);
   port.setDisplayText(DisplayText::Edit1, decText(s.Temperature));
   const std::string separator = port.decimalSeparator();
-  checked("the wavelength of the maximum and the total power", s.Temperature,
-          [&] { computePeakAndPower(s); });
-  port.setDisplayText(DisplayText::Edit2, checked("the wavelength of the maximum", s.Temperature,
+  checked(Computation::PeakWavelengthAndPower, s.Temperature, [&] { computePeakAndPower(s); });
+  port.setDisplayText(DisplayText::Edit2, checked(Computation::PeakWavelength, s.Temperature,
                                                   [&] { return peakWavelengthText(s); }));
-  port.setDisplayText(DisplayText::Edit3, checked("the total power", s.Temperature,
+  port.setDisplayText(DisplayText::Edit3, checked(Computation::TotalPower, s.Temperature,
                                                   [&] { return totalPowerText(s, separator); }));
-  checked("the curve scale", s.Temperature, [&] { computeCurveScale(s); });
+  checked(Computation::CurveScale, s.Temperature, [&] { computeCurveScale(s); });
   s.SweepWavelength = kSweepStart;
   s.SampleIndex = 1;
-  port.setDisplayText(DisplayText::Label1, checked("the axis labels", s.Temperature,
+  port.setDisplayText(DisplayText::Label1, checked(Computation::AxisLabels, s.Temperature,
                                                    [&] { return topLabelText(s, separator); }));
-  port.setDisplayText(DisplayText::Label2, checked("the axis labels", s.Temperature,
+  port.setDisplayText(DisplayText::Label2, checked(Computation::AxisLabels, s.Temperature,
                                                    [&] { return middleLabelText(s, separator); }));
   clearFaultFlags();
   const unsigned sharedFaults = sweepCurve(s);
-  throwOnFault("the curve", s.Temperature, raisedFaultFlags() | sharedFaults);
+  throwOnFault(Computation::Curve, s.Temperature, raisedFaultFlags() | sharedFaults);
   port.drawCurve(s.CurvePoints);
   if (pumpEvents) {
     port.processPendingEvents();
   }
   const std::string shareSeparator = port.decimalSeparator();
-  port.setDisplayText(DisplayText::Edit4, checked("the visible share", s.Temperature, [&] {
+  port.setDisplayText(DisplayText::Edit4, checked(Computation::VisibleShare, s.Temperature, [&] {
                         return visibleShareText(s, shareSeparator);
                       }));
 }
 
 }  // namespace
 
+const char* englishName(Fault fault) {
+  switch (fault) {
+    case Fault::Overflow:
+      return "overflow";
+    case Fault::DivisionByZero:
+      return "division by zero";
+    case Fault::InvalidOperation:
+      return "invalid operation";
+  }
+  return "";
+}
+
+const char* englishName(Computation computation) {
+  switch (computation) {
+    case Computation::OverallColour:
+      return "the overall colour";
+    case Computation::PeakWavelengthAndPower:
+      return "the wavelength of the maximum and the total power";
+    case Computation::PeakWavelength:
+      return "the wavelength of the maximum";
+    case Computation::TotalPower:
+      return "the total power";
+    case Computation::CurveScale:
+      return "the curve scale";
+    case Computation::AxisLabels:
+      return "the axis labels";
+    case Computation::Curve:
+      return "the curve";
+    case Computation::VisibleShare:
+      return "the visible share";
+    case Computation::ReferenceScale:
+      return "the reference scale";
+    case Computation::KeptCurve:
+      return "a kept curve";
+    case Computation::ValuesTable:
+      return "the table of values";
+    case Computation::Readout:
+      return "the readout";
+  }
+  return "";
+}
+
+FloatingPointFault::FloatingPointFault(Fault fault, Computation computing, std::int32_t temperature)
+    : std::runtime_error(std::string("Floating-point ") + englishName(fault) + " while computing " +
+                         englishName(computing) + " at " + decText(temperature) + " K."),
+      fault_(fault),
+      computing_(computing),
+      temperature_(temperature) {}
+
 void InitCalculator(CalculatorState& state, CalculatorPort& port) {
   state.AutoScale = port.automaticScalingChosen();
   state.ReferencePeakWavelength = kReferencePeakWavelength;
-  state.ReferenceScale = checked("the reference scale", kReferenceTemperature, [&] {
+  state.ReferenceScale = checked(Computation::ReferenceScale, kReferenceTemperature, [&] {
     return static_cast<double>(
         widen(kMaximumHeight) /
         SpectralExitance(widen(state.ReferencePeakWavelength), kReferenceTemperature));
@@ -244,7 +290,7 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
 }
 
 CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale) {
-  return checked("a kept curve", temperature, [&] {
+  return checked(Computation::KeptCurve, temperature, [&] {
     const ExitanceAtTemperature exitance(temperature);
     CurvePointTable points{};
     std::size_t index = 0;
@@ -257,7 +303,7 @@ CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale)
 }
 
 std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
-  return checked("the table of values", temperature, [&] {
+  return checked(Computation::ValuesTable, temperature, [&] {
     const ExitanceAtTemperature exitance(temperature);
     std::vector<ExitanceSample> samples;
     samples.reserve(kCurveSampleCount);
@@ -274,7 +320,7 @@ std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t tempera
   if (!(wavelength >= kSweepStart)) {
     return std::nullopt;
   }
-  return checked("the readout", temperature, [&] {
+  return checked(Computation::Readout, temperature, [&] {
     const Extended exitance = SpectralExitance(wavelength, temperature);
     const Extended maximum = SpectralExitance(peakWavelengthAt(temperature), temperature);
     return Readout{roundToInteger(wavelength / kMetresPerNanometre), exitance * kMetresPerNanometre,

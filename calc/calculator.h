@@ -11,7 +11,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calc/curve_points.h"
@@ -59,27 +58,43 @@ struct CalculatorState {
   LoopHelper SweepHelper;  // the second core's share of the sweep
 };
 
+// The kinds of floating-point fault the calculator reports.
+enum class Fault { Overflow, DivisionByZero, InvalidOperation };
+
+// What the calculator was computing when a fault struck.
+enum class Computation {
+  OverallColour,
+  PeakWavelengthAndPower,
+  PeakWavelength,
+  TotalPower,
+  CurveScale,
+  AxisLabels,
+  Curve,
+  VisibleShare,
+  ReferenceScale,
+  KeptCurve,
+  ValuesTable,
+  Readout,
+};
+
+// English names, as what() says them: "overflow", "the curve scale".
+const char* englishName(Fault fault);
+const char* englishName(Computation computation);
+
 // A floating-point overflow, division by zero or invalid operation in the calculator's
-// arithmetic. The message names the fault, where it happened and the temperature, in
-// English; the parts are kept so that the window can say the same in the user's language.
+// arithmetic. what() names the fault, what was being computed and the temperature in English;
+// the parts are kept so that a front-end can say the same in the user's language.
 class FloatingPointFault : public std::runtime_error {
  public:
-  // `fault` is "overflow", "division by zero" or "invalid operation"; `computing` names what
-  // was being computed, such as "the curve scale", and is a string literal.
-  FloatingPointFault(const std::string& message, std::string fault, const char* computing,
-                     std::int32_t temperature)
-      : std::runtime_error(message),
-        fault_(std::move(fault)),
-        computing_(computing),
-        temperature_(temperature) {}
+  FloatingPointFault(Fault fault, Computation computing, std::int32_t temperature);
 
-  const std::string& fault() const { return fault_; }
-  const char* computing() const { return computing_; }
+  Fault fault() const { return fault_; }
+  Computation computing() const { return computing_; }
   std::int32_t temperature() const { return temperature_; }  // [K]
 
  private:
-  std::string fault_;
-  const char* computing_;
+  Fault fault_;
+  Computation computing_;
   std::int32_t temperature_;
 };
 

@@ -55,6 +55,18 @@
         <source>Floating-point overflow while computing %1 at %2 K.</source>
         <translation>Gleitkomma-Überlauf bei der Berechnung %1 bei %2 K.</translation>
     </message>
+    <message>
+        <source>a kept curve</source>
+        <translation>einer behaltenen Kurve</translation>
+    </message>
+    <message>
+        <source>the table of values</source>
+        <translation>der Wertetabelle</translation>
+    </message>
+    <message>
+        <source>the readout</source>
+        <translation>des Ablesewerts</translation>
+    </message>
 </context>
 <context>
     <name>AxisCaption</name>
@@ -126,6 +138,47 @@ Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schrei
     <message>
         <source>%1: cannot write &apos;%2&apos;: %3</source>
         <translation>%1: &apos;%2&apos; kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>argument &apos;%1&apos; is not valid text in the system&apos;s encoding; give names that are.</source>
+        <translation>Argument &apos;%1&apos; ist kein gültiger Text in der Zeichenkodierung des Systems; Namen verwenden, die es sind.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv cannot both write to standard output (&apos;-&apos;): give a file name to one of them.</source>
+        <translation>--export-png und --export-csv können nicht beide in die Standardausgabe (&apos;-&apos;) schreiben: einem von beiden einen Dateinamen geben.</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened for the window; use --export-png or --export-csv to work without one.</source>
+        <translation>%1: Für das Fenster konnte keine Anzeige geöffnet werden; ohne Anzeige --export-png oder --export-csv verwenden.</translation>
+    </message>
+    <message>
+        <source>%1; written all the same: &apos;%2&apos;</source>
+        <translation>%1; trotzdem geschrieben: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>its contents could not be made</source>
+        <translation>sein Inhalt konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>A FILE of - is standard output; the values are then not printed.
+</source>
+        <translation>Eine DATEI - ist die Standardausgabe; die Werte werden dann nicht ausgegeben.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>it changed while it was being written</source>
+        <translation>Es hat sich während des Schreibens geändert</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is neither a regular file nor a device</source>
+        <translation>Das ist weder eine gewöhnliche Datei noch ein Gerät</translation>
     </message>
 </context>
 <context>
@@ -616,6 +669,14 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
         <source>Ends the program.</source>
         <translation>Beendet das Programm.</translation>
     </message>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>Das eingebaute Bild des Diagramms ist beschädigt: Es hat %1 × %2 Pixel statt %3 × %4. Die Kurve kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>Die Kurve kann nicht gezeichnet werden: Das Diagramm konnte beim Öffnen des Fensters nicht eingerichtet werden.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -677,6 +738,10 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,18 @@
         <source>Floating-point overflow while computing %1 at %2 K.</source>
         <translation>Desbordamiento en coma flotante al calcular %1 a %2 K.</translation>
     </message>
+    <message>
+        <source>a kept curve</source>
+        <translation>una curva guardada</translation>
+    </message>
+    <message>
+        <source>the table of values</source>
+        <translation>la tabla de valores</translation>
+    </message>
+    <message>
+        <source>the readout</source>
+        <translation>la lectura</translation>
+    </message>
 </context>
 <context>
     <name>AxisCaption</name>
@@ -125,6 +137,47 @@ Con --export-png o --export-csv no hace falta pantalla: el programa escribe los 
     <message>
         <source>%1: cannot write &apos;%2&apos;: %3</source>
         <translation>%1: no se puede escribir &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>argument &apos;%1&apos; is not valid text in the system&apos;s encoding; give names that are.</source>
+        <translation>el argumento &apos;%1&apos; no es texto válido en la codificación del sistema; use nombres que lo sean.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv cannot both write to standard output (&apos;-&apos;): give a file name to one of them.</source>
+        <translation>--export-png y --export-csv no pueden escribir ambos en la salida estándar (&apos;-&apos;): dé un nombre de archivo a uno de ellos.</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened for the window; use --export-png or --export-csv to work without one.</source>
+        <translation>%1: no se pudo abrir ninguna pantalla para la ventana; use --export-png o --export-csv para trabajar sin ella.</translation>
+    </message>
+    <message>
+        <source>%1; written all the same: &apos;%2&apos;</source>
+        <translation>%1; escrito de todos modos: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>its contents could not be made</source>
+        <translation>no se pudo generar su contenido</translation>
+    </message>
+    <message>
+        <source>A FILE of - is standard output; the values are then not printed.
+</source>
+        <translation>Un ARCHIVO - es la salida estándar; los valores no se imprimen entonces.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>it changed while it was being written</source>
+        <translation>cambió mientras se escribía</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is neither a regular file nor a device</source>
+        <translation>no es ni un archivo normal ni un dispositivo</translation>
     </message>
 </context>
 <context>
@@ -615,6 +668,14 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
         <source>Ends the program.</source>
         <translation>Sale del programa.</translation>
     </message>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>La imagen incorporada del gráfico está dañada: tiene %1 × %2 píxeles en lugar de %3 × %4. No se puede dibujar la curva.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>No se puede dibujar la curva: el gráfico no pudo prepararse al abrir la ventana.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -676,6 +737,10 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>no se pudo codificar la imagen</translation>
     </message>
 </context>
 <context>

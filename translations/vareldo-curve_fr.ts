@@ -55,6 +55,18 @@
         <source>Floating-point overflow while computing %1 at %2 K.</source>
         <translation>Dépassement de capacité en virgule flottante lors du calcul %1 à %2 K.</translation>
     </message>
+    <message>
+        <source>a kept curve</source>
+        <translation>d&apos;une courbe gardée</translation>
+    </message>
+    <message>
+        <source>the table of values</source>
+        <translation>du tableau des valeurs</translation>
+    </message>
+    <message>
+        <source>the readout</source>
+        <translation>de la valeur lue</translation>
+    </message>
 </context>
 <context>
     <name>AxisCaption</name>
@@ -125,6 +137,47 @@ Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le p
     <message>
         <source>%1: cannot write &apos;%2&apos;: %3</source>
         <translation>%1 : impossible d&apos;écrire « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>argument &apos;%1&apos; is not valid text in the system&apos;s encoding; give names that are.</source>
+        <translation>l&apos;argument &apos;%1&apos; n&apos;est pas un texte valide dans l&apos;encodage du système ; donner des noms qui le sont.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv cannot both write to standard output (&apos;-&apos;): give a file name to one of them.</source>
+        <translation>--export-png et --export-csv ne peuvent pas écrire tous deux sur la sortie standard (&apos;-&apos;) : donner un nom de fichier à l&apos;un des deux.</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened for the window; use --export-png or --export-csv to work without one.</source>
+        <translation>%1 : aucun affichage n&apos;a pu être ouvert pour la fenêtre ; utiliser --export-png ou --export-csv pour travailler sans.</translation>
+    </message>
+    <message>
+        <source>%1; written all the same: &apos;%2&apos;</source>
+        <translation>%1 ; écrit malgré tout : &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>its contents could not be made</source>
+        <translation>son contenu n&apos;a pas pu être produit</translation>
+    </message>
+    <message>
+        <source>A FILE of - is standard output; the values are then not printed.
+</source>
+        <translation>Un FICHIER - désigne la sortie standard ; les valeurs ne sont alors pas affichées.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>it changed while it was being written</source>
+        <translation>il a changé pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is neither a regular file nor a device</source>
+        <translation>ce n&apos;est ni un fichier ordinaire ni un périphérique</translation>
     </message>
 </context>
 <context>
@@ -615,6 +668,14 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
         <source>Ends the program.</source>
         <translation>Quitte le programme.</translation>
     </message>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>L&apos;image intégrée du graphique est endommagée : elle a %1 × %2 pixels au lieu de %3 × %4. La courbe ne peut pas être tracée.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>La courbe ne peut pas être tracée : le graphique n&apos;a pas pu être préparé à l&apos;ouverture de la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -676,6 +737,10 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l&apos;image n&apos;a pas pu être encodée</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,18 @@
         <source>Floating-point overflow while computing %1 at %2 K.</source>
         <translation>Estouro de ponto flutuante ao calcular %1 a %2 K.</translation>
     </message>
+    <message>
+        <source>a kept curve</source>
+        <translation>uma curva mantida</translation>
+    </message>
+    <message>
+        <source>the table of values</source>
+        <translation>a tabela de valores</translation>
+    </message>
+    <message>
+        <source>the readout</source>
+        <translation>a leitura</translation>
+    </message>
 </context>
 <context>
     <name>AxisCaption</name>
@@ -125,6 +137,47 @@ Com --export-png ou --export-csv não é preciso tela: o programa grava os arqui
     <message>
         <source>%1: cannot write &apos;%2&apos;: %3</source>
         <translation>%1: não é possível gravar &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>argument &apos;%1&apos; is not valid text in the system&apos;s encoding; give names that are.</source>
+        <translation>o argumento &apos;%1&apos; não é texto válido na codificação do sistema; use nomes que sejam.</translation>
+    </message>
+    <message>
+        <source>--export-png and --export-csv cannot both write to standard output (&apos;-&apos;): give a file name to one of them.</source>
+        <translation>--export-png e --export-csv não podem ambos escrever na saída padrão (&apos;-&apos;): dê um nome de arquivo a um deles.</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened for the window; use --export-png or --export-csv to work without one.</source>
+        <translation>%1: não foi possível abrir nenhuma tela para a janela; use --export-png ou --export-csv para trabalhar sem ela.</translation>
+    </message>
+    <message>
+        <source>%1; written all the same: &apos;%2&apos;</source>
+        <translation>%1; escrito mesmo assim: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>its contents could not be made</source>
+        <translation>não foi possível gerar seu conteúdo</translation>
+    </message>
+    <message>
+        <source>A FILE of - is standard output; the values are then not printed.
+</source>
+        <translation>Um ARQUIVO - é a saída padrão; os valores então não são impressos.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>it changed while it was being written</source>
+        <translation>mudou enquanto era escrito</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is neither a regular file nor a device</source>
+        <translation>não é nem um arquivo comum nem um dispositivo</translation>
     </message>
 </context>
 <context>
@@ -615,6 +668,14 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
         <source>Ends the program.</source>
         <translation>Encerra o programa.</translation>
     </message>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>A imagem embutida do gráfico está danificada: tem %1 × %2 pixels em vez de %3 × %4. A curva não pode ser desenhada.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>A curva não pode ser desenhada: o gráfico não pôde ser preparado quando a janela foi aberta.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -676,6 +737,10 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>não foi possível codificar a imagem</translation>
     </message>
 </context>
 <context>

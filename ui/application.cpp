@@ -6,12 +6,10 @@
 #include <QAccessible>
 #include <QLocale>
 #include <QMessageBox>
-#include <algorithm>
-#include <cstring>
 #include <exception>
-#include <iterator>
 
 #include "calc/calculator.h"
+#include "ui/fault_message.h"
 #include "ui/translation.h"
 
 namespace {
@@ -19,51 +17,6 @@ namespace {
 // The caption of error boxes. Not set as the application's display name: the platform
 // would append that to the window's caption.
 constexpr const char* kTitle = VARELDO_APP_NAME;
-
-// What the calculator was computing when a fault struck, as it names it in English.
-constexpr const char* kComputing[] = {
-    QT_TRANSLATE_NOOP("Application", "the overall colour"),
-    QT_TRANSLATE_NOOP("Application", "the wavelength of the maximum and the total power"),
-    QT_TRANSLATE_NOOP("Application", "the wavelength of the maximum"),
-    QT_TRANSLATE_NOOP("Application", "the total power"),
-    QT_TRANSLATE_NOOP("Application", "the curve scale"),
-    QT_TRANSLATE_NOOP("Application", "the axis labels"),
-    QT_TRANSLATE_NOOP("Application", "the curve"),
-    QT_TRANSLATE_NOOP("Application", "the visible share"),
-    QT_TRANSLATE_NOOP("Application", "the reference scale"),
-};
-
-// The message for each fault the calculator names: %1 what it was computing, %2 the
-// temperature in kelvin.
-struct FaultMessage {
-  const char* fault;
-  const char* message;
-};
-constexpr FaultMessage kFaultMessages[] = {
-    {"overflow",
-     QT_TRANSLATE_NOOP("Application", "Floating-point overflow while computing %1 at %2 K.")},
-    {"division by zero", QT_TRANSLATE_NOOP("Application",
-                                           "Floating-point division by zero while computing %1 "
-                                           "at %2 K.")},
-    {"invalid operation", QT_TRANSLATE_NOOP("Application",
-                                            "Floating-point invalid operation while computing %1 "
-                                            "at %2 K.")},
-};
-
-// The fault's message in the user's language; its English one where a part is not known here.
-QString messageForFault(const calc::FloatingPointFault& fault) {
-  const auto computing =
-      std::find_if(std::begin(kComputing), std::end(kComputing),
-                   [&](const char* known) { return std::strcmp(known, fault.computing()) == 0; });
-  const auto message =
-      std::find_if(std::begin(kFaultMessages), std::end(kFaultMessages),
-                   [&](const FaultMessage& known) { return fault.fault() == known.fault; });
-  if (computing == std::end(kComputing) || message == std::end(kFaultMessages)) {
-    return QString::fromUtf8(fault.what());
-  }
-  return Application::tr(message->message)
-      .arg(Application::tr(*computing), QString::number(fault.temperature()));
-}
 
 void showErrorBox(const QString& message) {
   QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle), message);
@@ -103,7 +56,7 @@ void Application::reportCurrentException() {
 
 QString Application::messageFor(const std::exception& error) {
   if (const auto* fault = dynamic_cast<const calc::FloatingPointFault*>(&error)) {
-    return messageForFault(*fault);
+    return ui::faultMessage(*fault);
   }
   return QString::fromUtf8(error.what());
 }

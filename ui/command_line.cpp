@@ -49,12 +49,18 @@ CommandLine failure(const QString& message) {
 
 }  // namespace
 
-QStringList CommandLineParser::argumentsOf(int argc, char** argv) {
+CommandLine CommandLineParser::parse(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray bytes(argv[i]);
+    arguments << QString::fromLocal8Bit(bytes);
+    if (arguments.constLast().toLocal8Bit() != bytes) {
+      return failure(tr("argument '%1' is not valid text in the system's encoding; give names "
+                        "that are.")
+                         .arg(arguments.constLast()));
+    }
   }
-  return arguments;
+  return parse(arguments);
 }
 
 CommandLine CommandLineParser::parse(const QStringList& arguments) {
@@ -103,6 +109,12 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   }
   result.pngPath = parser.value(options.exportPng);
   result.csvPath = parser.value(options.exportCsv);
+  if (result.pngPath == QLatin1String(kStandardOutputName) &&
+      result.csvPath == QLatin1String(kStandardOutputName)) {
+    return failure(
+        tr("--export-png and --export-csv cannot both write to standard output "
+           "('-'): give a file name to one of them."));
+  }
   if (!result.pngPath.isEmpty() && QFileInfo(result.pngPath).absoluteFilePath() ==
                                        QFileInfo(result.csvPath).absoluteFilePath()) {
     return failure(tr("--export-png and --export-csv both name '%1': give two different files.")
@@ -132,10 +144,11 @@ QString CommandLineParser::helpText() {
             "\n"
             "With --export-png or --export-csv no display is needed: the program writes the "
             "files, prints the displayed values as name=value lines and exits.\n")
-      .arg(QLatin1String(kProgram))
-      .arg(kLowestTemperature)
-      .arg(kHighestTemperature)
-      .arg(StartState::kDefaultTemperature);
+             .arg(QLatin1String(kProgram))
+             .arg(kLowestTemperature)
+             .arg(kHighestTemperature)
+             .arg(StartState::kDefaultTemperature) +
+         tr("A FILE of - is standard output; the values are then not printed.\n");
 }
 
 QString CommandLineParser::versionText() {
@@ -152,6 +165,13 @@ QString noDisplayMessage() {
   return CommandLineParser::tr(
              "%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
              "use --export-png or --export-csv to work without one.")
+      .arg(QLatin1String(kProgram));
+}
+
+QString displayFailedMessage() {
+  return CommandLineParser::tr(
+             "%1: no display could be opened for the window; use --export-png or --export-csv "
+             "to work without one.")
       .arg(QLatin1String(kProgram));
 }
 

@@ -7,7 +7,7 @@
 // -qwindowtitle, -platform, …) are unknown options here and change nothing.
 //
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
-//                 [--export-png FILE] [--export-csv FILE]
+//                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -17,6 +17,9 @@
 #include "ui/start_state.h"
 
 namespace ui {
+
+// The file name that stands for standard output in --export-png and --export-csv.
+inline constexpr const char* kStandardOutputName = "-";
 
 struct CommandLine {
   enum class Action {
@@ -38,8 +41,9 @@ class CommandLineParser {
  public:
   // Reads the arguments; the first is the program's name.
   static CommandLine parse(const QStringList& arguments);
-  // The arguments of main() as texts, in the local 8-bit encoding.
-  static QStringList argumentsOf(int argc, char** argv);
+  // Reads the arguments of main(), in the local 8-bit encoding. An argument whose bytes are
+  // not text in that encoding is refused: a file could not be named by exactly its bytes.
+  static CommandLine parse(int argc, char** argv);
   static QString helpText();
   static QString versionText();
 };
@@ -49,5 +53,7 @@ class CommandLineParser {
 bool displayAvailable();
 // The one-line message for a start without a display and without an export option.
 QString noDisplayMessage();
+// The one-line message for a display that is named but cannot be opened.
+QString displayFailedMessage();
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <future>
 #include <initializer_list>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -128,9 +129,23 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
 
 // The plotter's set-up (its masks, the background's runs in the curve's colour) depends on the
 // background alone, so it is done on another core while the controls are being built; where no
-// thread can be started, it is done when FormCreate asks for it.
+// thread can be started, it is done when FormCreate asks for it. The calculator places the
+// curve in a picture of the plot's size; a background of another size (a damaged built-in
+// picture) makes the set-up fail.
 std::future<plot::CurvePlotter> prepareCurvePlotter(const plot::RunLengthPicture& background) {
-  const auto setUp = [&background] { return plot::CurvePlotter(background); };
+  const auto setUp = [&background] {
+    if (background.width() != calc::kPlotWidth || background.height() != calc::kPlotHeight) {
+      throw std::runtime_error(
+          TForm1::tr("The built-in plot picture is damaged: it has %1 × %2 pixels instead of "
+                     "%3 × %4. The curve cannot be drawn.")
+              .arg(background.width())
+              .arg(background.height())
+              .arg(calc::kPlotWidth)
+              .arg(calc::kPlotHeight)
+              .toStdString());
+    }
+    return plot::CurvePlotter(background);
+  };
   try {
     return std::async(std::launch::async, setUp);
   } catch (const std::system_error&) {
@@ -148,9 +163,12 @@ QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, const ui::StartState& start)
+    : TForm1(parent, start, ui::plotBackgroundRuns()) {}
+
+TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPicture background)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
-      Background(ui::plotBackgroundRuns()),
+      Background(std::move(background)),
       plotterInPreparation_(prepareCurvePlotter(Background)),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
@@ -513,8 +531,14 @@ void TForm1::composePlot(const QRect& area, QImage& rows) const {
   }
 }
 
-// Only the parts of the plot that change are repainted.
+// Only the parts of the plot that change are repainted. Without a plotter (its set-up failed
+// when the window opened, and was reported then) the cycle ends here with an error.
 void TForm1::drawCurve(const calc::CurvePointTable& points) {
+  if (!plotter_) {
+    throw std::runtime_error(
+        tr("The curve cannot be drawn: the plot could not be set up when the window opened.")
+            .toStdString());
+  }
   if (!plotter_->update(points).empty()) {
     std::vector<QRect> parts;
     for (const plot::ChangedArea& part : plotter_->changedParts()) {

@@ -48,6 +48,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   // Opens at the start state's temperature and scaling mode, by default 5800 K, automatic.
   explicit TForm1(QWidget* parent = nullptr, const ui::StartState& start = {});
+  // The same over the plot picture `background` in place of the built-in one. A picture of
+  // another size than the plot's is reported when the window opens, and the window opens
+  // without a curve.
+  TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPicture background);
   ~TForm1() override;
 
   // Event handlers, one per bound event.
@@ -179,7 +183,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::RunLengthPicture Background;           // the built-in plot picture, never drawn on
+  plot::RunLengthPicture Background;  // the built-in plot picture, never drawn on
   std::future<plot::CurvePlotter> plotterInPreparation_;  // until FormCreate takes it
   std::optional<plot::CurvePlotter> plotter_;  // the curve over Background, from FormCreate on
   std::string separator_;                      // the user's decimal separator, UTF-8

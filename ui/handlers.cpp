@@ -97,9 +97,11 @@ void TForm1::runFormCreate() {
   Application::runGuarded([this] { FormCreate(); });
 }
 
+// The calculator is set up before the plotter is taken, so that it stands even where the
+// plotter's set-up failed: the controls then still compute, and only the curve is missing.
 void TForm1::FormCreate() {
-  plotter_.emplace(plotterInPreparation_.get());
   calc::InitCalculator(calculator_, *this);
+  plotter_.emplace(plotterInPreparation_.get());
   Recalculate();
 }
 

@@ -3,11 +3,15 @@
 
 #include "ui/headless_export.h"
 
+#include <algorithm>
 #include <ostream>
+#include <variant>
+#include <vector>
 
 #include "plot/draw_curve.h"
 #include "ui/controls.h"
 #include "ui/export.h"
+#include "ui/fault_message.h"
 #include "ui/plot_picture.h"
 
 namespace ui {
@@ -73,26 +77,65 @@ QString HeadlessDisplay::values() const {
 
 namespace {
 
+// Prints "cannot write" for `path` on `err`, with the files written all the same; returns 1.
+int reportUnwritten(std::ostream& err, const QString& path, const QString& reason,
+                    const QStringList& written = {}) {
+  QString message = CommandLineParser::tr("%1: cannot write '%2': %3")
+                        .arg(QLatin1String(VARELDO_PROGRAM), path, reason);
+  if (!written.isEmpty()) {
+    message = CommandLineParser::tr("%1; written all the same: '%2'")
+                  .arg(message, written.join(QStringLiteral("', '")));
+  }
+  err << message << '\n';
+  return 1;
+}
+
+// Where the file named `path` on the command line goes: "-" is standard output.
+std::variant<WriteTarget, QString> targetOf(const QString& path) {
+  if (path == QLatin1String(kStandardOutputName)) {
+    return WriteTarget{WriteTarget::Kind::StandardOutput, path};
+  }
+  return checkWriteTarget(path);
+}
+
+// Checks every destination before anything is written, then writes all the files or none,
+// then prints the displayed values, unless a file went to standard output.
 int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
   const HeadlessDisplay display(commandLine.start);
-  const auto report = [&err](const QString& path, const QString& reason) {
-    err << CommandLineParser::tr("%1: cannot write '%2': %3")
-               .arg(QLatin1String(VARELDO_PROGRAM), path, reason)
-        << '\n';
-    return 1;
+  std::vector<FileToWrite> files;
+  const auto add = [&](const QString& path, const auto& contents) -> bool {
+    if (path.isEmpty()) {
+      return true;
+    }
+    const std::variant<WriteTarget, QString> target = targetOf(path);
+    if (const QString* refusal = std::get_if<QString>(&target)) {
+      reportUnwritten(err, path, *refusal);
+      return false;
+    }
+    const QByteArray bytes = contents();
+    if (bytes.isEmpty()) {
+      reportUnwritten(err, path, CommandLineParser::tr("its contents could not be made"));
+      return false;
+    }
+    files.push_back({std::get<WriteTarget>(target), bytes});
+    return true;
   };
-  if (!commandLine.pngPath.isEmpty()) {
-    if (const QString reason = savePng(commandLine.pngPath, display.picture()); !reason.isEmpty()) {
-      return report(commandLine.pngPath, reason);
-    }
+  if (!add(commandLine.pngPath, [&display] { return pngBytes(display.picture()); }) ||
+      !add(commandLine.csvPath,
+           [&commandLine] { return valuesCsv(commandLine.start.temperature); })) {
+    return 1;
   }
-  if (!commandLine.csvPath.isEmpty()) {
-    const QByteArray csv = valuesCsv(commandLine.start.temperature);
-    if (const QString reason = writeFileAtomically(commandLine.csvPath, csv); !reason.isEmpty()) {
-      return report(commandLine.csvPath, reason);
-    }
+  const WriteOutcome outcome = writeAll(files);
+  if (!outcome.failedPath.isEmpty()) {
+    return reportUnwritten(err, outcome.failedPath, outcome.reason, outcome.written);
   }
-  out << display.values();
+  const bool filesOnStandardOutput =
+      std::any_of(files.begin(), files.end(), [](const FileToWrite& file) {
+        return file.target.kind == WriteTarget::Kind::StandardOutput;
+      });
+  if (!filesOnStandardOutput) {
+    out << display.values();
+  }
   return 0;
 }
 
@@ -103,6 +146,9 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
 int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
   try {
     return writeFilesAndPrint(commandLine, out, err);
+  } catch (const calc::FloatingPointFault& fault) {
+    err << VARELDO_PROGRAM << ": " << faultMessage(fault) << '\n';
+    return 1;
   } catch (const std::exception& error) {
     err << VARELDO_PROGRAM << ": " << error.what() << '\n';
     return 1;

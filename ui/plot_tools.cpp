@@ -174,13 +174,15 @@ void PlotTools::clearKeptCurves() {
 void PlotTools::copyPicture() { QGuiApplication::clipboard()->setImage(pictureAsSeen()); }
 
 void PlotTools::savePictureFile() {
-  save(SaveKind::Picture, [this](const QString& path) { return savePng(path, pictureAsSeen()); });
+  save(SaveKind::Picture, [this](const QString& path) {
+    const QByteArray png = pngBytes(pictureAsSeen());
+    return png.isEmpty() ? tr("the picture could not be encoded") : writeFile(path, png);
+  });
 }
 
 void PlotTools::saveValuesFile() {
   save(SaveKind::Values, [this](const QString& path) {
-    return writeFileAtomically(
-        path, valuesCsv(form_->calculatorState().Temperature, temperaturesOf(kept_)));
+    return writeFile(path, valuesCsv(form_->calculatorState().Temperature, temperaturesOf(kept_)));
   });
 }
 

@@ -10,6 +10,9 @@
 // and Planck's law worked out in 40-digit decimal arithmetic.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -61,6 +64,90 @@ Run runProgram(const QStringList& arguments, const QString& folder,
   return run;
 }
 
+// The places an export may be pointed at, each made in a scratch folder.
+enum class Target {
+  NewFile,
+  ExistingFile,
+  ReadOnlyFile,
+  MissingFolder,
+  Folder,
+  FullDevice,  // a character device whose writes fail for want of space, as /dev/full
+  NullDevice,  // a character device that takes every write, as /dev/null
+  FifoWithReader,
+  LinkToFile,
+  LinkToFullDevice,
+  StandardOutput,
+};
+
+constexpr uid_t kNobody = 65534;
+
+const QByteArray kOldContents("what was there before");
+
+// Makes the target in `folder` and returns the name to give the program.
+QString prepareTarget(Target target, const QString& folder) {
+  const auto path = [&folder](const char* name) { return QDir(folder).filePath(name); };
+  const auto write = [](const QString& file) {
+    QFile existing(file);
+    return existing.open(QIODevice::WriteOnly) && existing.write(kOldContents) > 0;
+  };
+  const auto device = [](const QString& node, unsigned minor) {
+    return ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0 &&
+           ::chmod(QFile::encodeName(node).constData(), 0666) == 0;
+  };
+  bool made = true;
+  switch (target) {
+    case Target::NewFile:
+    case Target::MissingFolder:
+    case Target::StandardOutput:
+      break;
+    case Target::ExistingFile:
+      made = write(path("out.csv"));
+      break;
+    case Target::ReadOnlyFile:
+      made = write(path("out.csv")) &&
+             QFile::setPermissions(path("out.csv"), QFile::ReadOwner | QFile::ReadOther);
+      break;
+    case Target::Folder:
+      made = QDir(folder).mkdir(QStringLiteral("out.csv"));
+      break;
+    case Target::FullDevice:
+    case Target::LinkToFullDevice:
+      made = device(path("full"), 7);
+      break;
+    case Target::NullDevice:
+      made = device(path("out.csv"), 3);
+      break;
+    case Target::FifoWithReader:
+      made = ::mkfifo(QFile::encodeName(path("out.csv")).constData(), 0666) == 0;
+      break;
+    case Target::LinkToFile:
+      made = write(path("file.csv")) && QFile::link(QStringLiteral("file.csv"), path("out.csv"));
+      break;
+  }
+  if (target == Target::LinkToFullDevice) {
+    made = made && QFile::link(QStringLiteral("full"), path("out.csv"));
+  }
+  if (!made) {
+    return {};
+  }
+  switch (target) {
+    case Target::MissingFolder:
+      return QStringLiteral("missing/out.csv");
+    case Target::FullDevice:
+      return QStringLiteral("full");
+    case Target::StandardOutput:
+      return QStringLiteral("-");
+    default:
+      return QStringLiteral("out.csv");
+  }
+}
+
+// The type of the node at `path`, without following a link: S_IFREG, S_IFCHR, S_IFLNK, …
+mode_t nodeType(const QString& path) {
+  struct stat status {};
+  return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
 QString valuesText(const QStringList& values) {
   static const QStringList names{"temperature_K",
                                  "peak_wavelength_nm",
@@ -77,6 +164,8 @@ QString valuesText(const QStringList& values) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class CommandLineTest : public QObject {
   Q_OBJECT
@@ -246,6 +335,236 @@ class CommandLineTest : public QObject {
     QCOMPARE(existing.readAll(), old);
   }
 
+  // Every kind of place an export can be pointed at, as root and, where the test runs as root,
+  // as an unprivileged user: a regular file is replaced atomically, a device or a FIFO is
+  // written in place and stays what it is, its errors reported; a folder is refused.
+  void exportTargets_data() {
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("unprivileged");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");  // a pattern; empty: nothing on standard error
+    struct Row {
+      const char* why;
+      Target target;
+      int status;
+      const char* err;
+      int statusUnprivileged;  // where it differs from `status`: -1 for the same
+    };
+    const Row rows[] = {
+        {"a new file", Target::NewFile, 0, "", -1},
+        {"an existing file is replaced", Target::ExistingFile, 0, "", -1},
+        {"a read-only file: replaced only by root", Target::ReadOnlyFile, 0, "", 1},
+        {"a missing folder", Target::MissingFolder, 1, "^vareldo-curve: cannot write 'missing/",
+         -1},
+        {"a folder is refused", Target::Folder, 1,
+         "^vareldo-curve: cannot write 'out.csv': it is a folder\n$", -1},
+        {"a full device reports its error", Target::FullDevice, 1,
+         "^vareldo-curve: cannot write 'full': No space left on device\n$", -1},
+        {"a null device takes the values", Target::NullDevice, 0, "", -1},
+        {"a FIFO with a reader gets the values", Target::FifoWithReader, 0, "", -1},
+        {"a link to a file: the file is replaced", Target::LinkToFile, 0, "", -1},
+        {"a link to a full device", Target::LinkToFullDevice, 1,
+         "^vareldo-curve: cannot write 'out.csv': No space left on device\n$", -1},
+        {"standard output", Target::StandardOutput, 0, "", -1},
+    };
+    for (const bool unprivileged : {false, true}) {
+      if (unprivileged && ::geteuid() != 0) {
+        continue;
+      }
+      for (const Row& row : rows) {
+        const bool differs = unprivileged && row.statusUnprivileged >= 0;
+        QTest::addRow("%s%s", row.why, unprivileged ? ", unprivileged" : "")
+            << row.target << unprivileged << (differs ? row.statusUnprivileged : row.status)
+            << (differs ? QStringLiteral("^vareldo-curve: cannot write 'out.csv': ")
+                        : QString::fromLatin1(row.err));
+      }
+    }
+  }
+
+  void exportTargets() {
+    QFETCH(Target, target);
+    QFETCH(bool, unprivileged);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir scratch;
+    QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+    const QString folder = scratch.path();
+    const QString name = prepareTarget(target, folder);
+    if (name.isEmpty()) {
+      QSKIP("this machine does not let the test make that kind of file");
+    }
+    if (unprivileged) {  // the user's own files
+      for (const QString& entry :
+           QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        QCOMPARE(
+            ::lchown(QFile::encodeName(QDir(folder).filePath(entry)).constData(), kNobody, kNobody),
+            0);
+      }
+    }
+    const QString written = QDir(folder).filePath(
+        target == Target::LinkToFile ? QStringLiteral("file.csv") : QStringLiteral("out.csv"));
+    const mode_t typeBefore = nodeType(QDir(folder).filePath(name));
+    QProcess reader;
+    if (target == Target::FifoWithReader) {
+      reader.start(QStringLiteral("cat"), {QDir(folder).filePath(name)});
+      QVERIFY(reader.waitForStarted());
+    }
+    const Run run = runProgram({"--export-csv", name}, folder, [unprivileged] {
+      if (unprivileged && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+        ::_exit(99);
+      }
+    });
+    QVERIFY2(
+        QRegularExpression(err.isEmpty() ? QStringLiteral("^$") : err).match(run.err).hasMatch(),
+        qPrintable(run.err));
+    QCOMPARE(run.status, status);
+    if (typeBefore != 0) {
+      QCOMPARE(nodeType(QDir(folder).filePath(name)), typeBefore);  // never replaced by a file
+    }
+    QByteArray received;
+    switch (target) {
+      case Target::StandardOutput:
+        received = run.out.toUtf8();
+        break;
+      case Target::FifoWithReader:
+        QVERIFY(reader.waitForFinished(10000));
+        received = reader.readAllStandardOutput();
+        break;
+      case Target::NullDevice:
+      case Target::FullDevice:
+      case Target::LinkToFullDevice:
+      case Target::Folder:
+      case Target::MissingFolder:
+        break;
+      default: {
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        received = file.readAll();
+      }
+    }
+    const bool csvExpected = status == 0 && target != Target::NullDevice;
+    if (csvExpected) {
+      QVERIFY(received.startsWith("wavelength_nm,spectral_exitance_W_per_m2_per_nm\n10,"));
+      QCOMPARE(received.count('\n'), 2501);
+    } else if (target == Target::ExistingFile || target == Target::ReadOnlyFile) {
+      QCOMPARE(received, kOldContents);
+    }
+    if (status == 0 && target != Target::StandardOutput) {
+      QVERIFY(run.out.startsWith(QStringLiteral("temperature_K=5800\n")));
+    } else if (target == Target::StandardOutput) {
+      QVERIFY(!run.out.contains(QStringLiteral("temperature_K=")));  // the values stay out
+    }
+    const QStringList leftOver =
+        QDir(folder).entryList({QStringLiteral("*.csv.*"), QStringLiteral(".*.csv*")},
+                               QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(leftOver, QStringList());  // no temporary file stays behind
+  }
+
+  // Both exports are written, or neither: the destinations are checked first, and a second
+  // file that fails undoes the first.
+  void bothExportsOrNeither_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("the second folder is missing")
+        << QStringList{"--export-png", "ok.png", "--export-csv", "missing/x.csv"}
+        << "^vareldo-curve: cannot write 'missing/x.csv': ";
+    QTest::newRow("the first names a folder")
+        << QStringList{"--export-png", ".", "--export-csv", "ok.csv"}
+        << "^vareldo-curve: cannot write '.': it is a folder";
+    QTest::newRow("the second is a full device")
+        << QStringList{"--export-png", "ok.png", "--export-csv", "full"}
+        << "^vareldo-curve: cannot write 'full': No space left on device";
+  }
+
+  void bothExportsOrNeither() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    if (arguments.contains(QStringLiteral("full")) &&
+        prepareTarget(Target::FullDevice, folder.path()).isEmpty()) {
+      QSKIP("this machine does not let the test make a device");
+    }
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY(!run.files.contains(QStringLiteral("ok.png")));
+    QVERIFY(!run.files.contains(QStringLiteral("ok.csv")));
+  }
+
+  // A file name whose bytes are not text in the user's encoding is refused before anything
+  // is written, rather than written under another name.
+  void fileNameThatIsNoTextIsRefused() {
+    QTemporaryDir folder;
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(folder.path());
+    shell.start(QStringLiteral("sh"),
+                {"-c", "exec \"$0\" --export-csv \"$(printf 'bad\\377\\376.csv')\"",
+                 QStringLiteral(VARELDO_PROGRAM_FILE)});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 2);
+    QVERIFY(shell.readAllStandardError().startsWith("vareldo-curve: argument 'bad"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  // A display that is named but cannot be opened ends the program with status 1 and one line,
+  // not with Qt's abort; that line and the other messages come in the user's language.
+  void messagesWithoutAWindow_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    const QString noDisplay = QStringLiteral(
+        "^vareldo-curve: no display could be opened for the window; use --export-png or "
+        "--export-csv to work without one.\n$");
+    QTest::newRow("no X server at DISPLAY")
+        << QStringList{"DISPLAY=:999"} << QStringList{} << 1 << noDisplay;
+    QTest::newRow("an unknown platform")
+        << QStringList{"QT_QPA_PLATFORM=bogus"} << QStringList{} << 1 << noDisplay;
+    QTest::newRow("a Wayland display only")
+        << QStringList{"WAYLAND_DISPLAY=wayland-9"} << QStringList{} << 1 << noDisplay;
+    QTest::newRow("German: no X server at DISPLAY")
+        << QStringList{"LANGUAGE=de", "DISPLAY=:999"} << QStringList{} << 1
+        << "^vareldo-curve: Für das Fenster konnte keine Anzeige geöffnet werden; ohne Anzeige "
+           "--export-png oder --export-csv verwenden.\n$";
+    QTest::newRow("German: no display at all")
+        << QStringList{"LANGUAGE=de"} << QStringList{} << 1
+        << "^vareldo-curve: keine Anzeige für das Fenster \\(weder DISPLAY";
+    QTest::newRow("German: cannot write")
+        << QStringList{"LANGUAGE=de"} << QStringList{"--export-csv", "missing/x.csv"} << 1
+        << "^vareldo-curve: 'missing/x.csv' kann nicht geschrieben werden: ";
+    QTest::newRow("German: a folder")
+        << QStringList{"LANGUAGE=de"} << QStringList{"--export-csv", "."} << 1
+        << "^vareldo-curve: '.' kann nicht geschrieben werden: Das ist ein Ordner\n$";
+    QTest::newRow("German: both to standard output")
+        << QStringList{"LANGUAGE=de"} << QStringList{"--export-png", "-", "--export-csv", "-"} << 2
+        << "^vareldo-curve: --export-png und --export-csv können nicht beide in die "
+           "Standardausgabe";
+  }
+
+  void messagesWithoutAWindow() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QProcessEnvironment extra;
+    for (const QString& setting : environment) {
+      extra.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    }
+    QTemporaryDir folder;
+    const Run run = runProgram(arguments, folder.path(), {}, extra);
+    QCOMPARE(run.status, status);
+    QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+  }
+
   // Where the program may start no thread (a process limit, a sandbox), the export computes
   // the same values and the same files on the one thread it has.
   void exportWithoutThreads() {
@@ -254,8 +573,8 @@ class CommandLineTest : public QObject {
 #else
     QTemporaryDir normal;
     QTemporaryDir threadless;
-    const QStringList arguments{"--temperature", "13000", "--export-png", "p.png", "--export-csv",
-                                "v.csv"};
+    const QStringList arguments{"--temperature", "13000",        "--export-png",
+                                "p.png",         "--export-csv", "v.csv"};
     const Run expected = runProgram(arguments, normal.path());
     QProcessEnvironment refused;
     refused.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VARELDO_REFUSE_THREADS_LIBRARY));

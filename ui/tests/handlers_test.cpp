@@ -299,6 +299,22 @@ class HandlersTest : public QObject {
     QCOMPARE(form.Edit4->text(), QStringLiteral("4.8 %"));
   }
 
+  // A damaged plot picture is reported when the window opens; the window still opens, and a
+  // preset then reports that the curve cannot be drawn, after writing the other results.
+  void damagedPlotPictureIsReportedAndTheWindowGoesOn() {
+    TForm1 form(nullptr, {}, plot::RunLengthPicture::of(plot::Bitmap(10, 10)));
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_.front().contains(QStringLiteral("10 × 10 pixels instead of 2250 × 484")),
+             qPrintable(errors_.front()));
+    form.show();
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QCOMPARE(errors_.size(), 2);
+    QVERIFY2(errors_.back().startsWith(QStringLiteral("The curve cannot be drawn")),
+             qPrintable(errors_.back()));
+    QCOMPARE(form.Edit1->text(), QStringLiteral("13000"));
+    QCOMPARE(form.Edit3->text(), QStringLiteral("1619.00"));
+  }
+
   void errorEscapingAnEventIsShown() {
     struct Throwing : QObject {
       bool event(QEvent*) override { throw std::runtime_error("An event failed."); }

@@ -10,6 +10,8 @@
 #include "ui/plot_tools.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -475,6 +477,51 @@ class PlotToolsTest : public QObject {
     for (const QString& existing : files) {
       QCOMPARE(contentsOf(pathIn(existing)), old);
     }
+  }
+
+  // "Save picture…" and "Save values…" never replace what is not a regular file: a device is
+  // written in place with its errors shown, a folder is refused.
+  void savingOverWhatIsNoRegularFile_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("deviceMinor");  // of a character device of major 1; 0: a folder
+    QTest::addColumn<QString>("error");         // empty: none
+    const int picture = static_cast<int>(SaveKind::Picture);
+    const int values = static_cast<int>(SaveKind::Values);
+    QTest::newRow("values to a full device") << values << 7u << "No space left on device";
+    QTest::newRow("picture to a full device") << picture << 7u << "No space left on device";
+    QTest::newRow("picture to a null device") << picture << 3u << "";
+    QTest::newRow("values to a folder") << values << 0u << "it is a folder";
+  }
+
+  void savingOverWhatIsNoRegularFile() {
+    QFETCH(int, kind);
+    QFETCH(unsigned, deviceMinor);
+    QFETCH(QString, error);
+    const QString target = pathIn(QStringLiteral("target"));
+    const QByteArray node = QFile::encodeName(target);
+    if (deviceMinor == 0) {
+      QVERIFY(QDir().mkdir(target));
+    } else if (::mknod(node.constData(), S_IFCHR | 0666, makedev(1, deviceMinor)) != 0) {
+      QSKIP("this machine does not let the test make a device");
+    }
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.setSavePathQuery([&](SaveKind, const QString&) { return target; });
+    (static_cast<SaveKind>(kind) == SaveKind::Picture ? tools.savePictureAction()
+                                                      : tools.saveValuesAction())
+        ->trigger();
+    if (error.isEmpty()) {
+      QCOMPARE(errors_, QStringList());
+    } else {
+      QCOMPARE(errors_.size(), 1);
+      QVERIFY2(errors_.front().contains(error), qPrintable(errors_.front()));
+    }
+    struct stat status {};
+    QCOMPARE(::lstat(node.constData(), &status), 0);
+    QVERIFY(deviceMinor == 0 ? S_ISDIR(status.st_mode) : S_ISCHR(status.st_mode));
+    QCOMPARE(QDir(folder_.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"target"});
   }
 
   void copyPutsThePictureAsSeenOnTheClipboard() {

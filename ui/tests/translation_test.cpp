@@ -24,11 +24,15 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <optional>
+#include <utility>
 
 #include "calc/calculator.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+
+Q_DECLARE_METATYPE(calc::Fault)
+Q_DECLARE_METATYPE(calc::Computation)
 
 namespace {
 
@@ -328,41 +332,47 @@ class TranslationTest : public QObject {
     }
   }
 
-  // The error box says the calculator's fault in the user's language, and keeps the English
-  // message where a part of it is not one the window knows.
+  // The error box and the command line say the calculator's fault in the user's language,
+  // whatever it was computing.
   void faultMessageSpeaksTheLanguage_data() {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("computing");
-    QTest::addColumn<bool>("translated");
-    QTest::newRow("division by zero in the curve scale") << "division by zero"
-                                                         << "the curve scale" << true;
-    QTest::newRow("overflow in the visible share") << "overflow"
-                                                   << "the visible share" << true;
-    QTest::newRow("an unknown step stays English") << "overflow"
-                                                   << "the flux capacitor" << false;
-    QTest::newRow("an unknown fault stays English") << "underflow"
-                                                    << "the curve" << false;
+    QTest::addColumn<calc::Fault>("fault");
+    QTest::addColumn<calc::Computation>("computing");
+    QTest::addColumn<QString>("german");
+    using calc::Computation;
+    using calc::Fault;
+    const QString overflow = QStringLiteral("Gleitkomma-Überlauf bei der Berechnung %1 bei 0 K.");
+    QTest::newRow("division by zero in the curve scale")
+        << Fault::DivisionByZero << Computation::CurveScale
+        << "Gleitkomma-Division durch null bei der Berechnung des Maßstabs der Kurve bei 0 K.";
+    QTest::newRow("invalid operation in the colour")
+        << Fault::InvalidOperation << Computation::OverallColour
+        << "Ungültige Gleitkommaoperation bei der Berechnung der Gesamtfarbe bei 0 K.";
+    const std::pair<Computation, const char*> computations[] = {
+        {Computation::PeakWavelengthAndPower,
+         "der Wellenlänge des Maximums und der Strahlungsleistung"},
+        {Computation::PeakWavelength, "der Wellenlänge des Maximums"},
+        {Computation::TotalPower, "der Strahlungsleistung"},
+        {Computation::AxisLabels, "der Achsenwerte"},
+        {Computation::Curve, "der Kurve"},
+        {Computation::VisibleShare, "des sichtbaren Anteils"},
+        {Computation::ReferenceScale, "des Bezugsmaßstabs"},
+        {Computation::KeptCurve, "einer behaltenen Kurve"},
+        {Computation::ValuesTable, "der Wertetabelle"},
+        {Computation::Readout, "des Ablesewerts"},
+    };
+    for (const auto& [computing, words] : computations) {
+      QTest::addRow("overflow in %s", calc::englishName(computing))
+          << Fault::Overflow << computing << overflow.arg(QString::fromUtf8(words));
+    }
   }
 
   void faultMessageSpeaksTheLanguage() {
-    QFETCH(QString, fault);
-    QFETCH(QString, computing);
-    QFETCH(bool, translated);
-    const QByteArray computingText = computing.toUtf8();
-    const std::string english = "Floating-point " + fault.toStdString() + " while computing " +
-                                computing.toStdString() + " at 0 K.";
-    const calc::FloatingPointFault error(english, fault.toStdString(), computingText.constData(),
-                                         0);
+    QFETCH(calc::Fault, fault);
+    QFETCH(calc::Computation, computing);
+    QFETCH(QString, german);
+    const calc::FloatingPointFault error(fault, computing, 0);
     ui::installTranslation(QStringLiteral("de"));
-    const LinguistFile german = readLinguistFile(QStringLiteral("de"));
-    const QString expected =
-        translated ? german.translations
-                         .value(QStringLiteral("Floating-point %1 while computing %2 at %3 K.")
-                                    .arg(fault, QStringLiteral("%1"), QStringLiteral("%2")))
-                         .arg(german.translations.value(computing), QStringLiteral("0"))
-                   : QString::fromStdString(english);
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(Application::messageFor(error), expected);
+    QCOMPARE(Application::messageFor(error), german);
   }
 
   void picturesWithWordsAreTheLanguage_data() {
