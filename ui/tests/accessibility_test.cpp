@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "test_support/qt_warnings.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
@@ -50,6 +51,8 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void everyFocusableControlAndResultHasAName() {
     TForm1 form;
     const QList<QWidget*> results = {form.Edit1,  form.Edit2,  form.Edit3,  form.Edit4,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plot/bitmap.h"
+#include "test_support/qt_warnings.h"
 #include "ui/controls.h"
 #include "ui/packed_picture.h"
 #include "ui/plot_picture.h"
@@ -53,6 +54,8 @@ class BuiltInPicturesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void packedFormIsAsDocumented() { QCOMPARE(packed(pictureOf({"rr", "rr"})), kTwoRedRows); }
 
   void unpackingGivesBackEveryPixel_data() {

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "test_support/qt_warnings.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 
@@ -171,6 +172,8 @@ class CommandLineTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void initTestCase() { QVERIFY(QFileInfo::exists(QStringLiteral(VARELDO_PROGRAM_FILE))); }
 
   void arguments_data() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "layout_colours.h"
+#include "test_support/qt_warnings.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
@@ -22,7 +23,10 @@ class ControlPaintingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { form_ = new TForm1; }
+  void init() {
+    test::failOnQtWarnings();
+    form_ = new TForm1;
+  }
   void cleanup() { delete form_; }
 
   void panelBevels_data() {

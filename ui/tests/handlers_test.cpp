@@ -11,6 +11,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "test_support/qt_warnings.h"
 #include "test_support/window_driver.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -70,6 +71,7 @@ class HandlersTest : public QObject {
 
  private slots:
   void init() {
+    test::failOnQtWarnings();
     errors_.clear();
     static_cast<Application*>(QCoreApplication::instance())
         ->setErrorReporter([this](const QString& message) { errors_ << message; });

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "test_support/qt_warnings.h"
 #include "ui/form1.h"
 
 class HighDpiTest : public QObject {
@@ -16,6 +17,8 @@ class HighDpiTest : public QObject {
   qreal scale_ = 1.0;
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void initTestCase() {
     scale_ = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QVERIFY2(scale_ > 1.0, "run with QT_SCALE_FACTOR above 1");

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "calc/overall_color.h"
+#include "test_support/qt_warnings.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
@@ -43,6 +44,7 @@ class KeyboardTest : public QObject {
 
  private slots:
   void init() {
+    test::failOnQtWarnings();
     form_ = new TForm1;
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));

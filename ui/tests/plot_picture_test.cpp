@@ -8,11 +8,14 @@
 #include <QtTest>
 
 #include "plot/bitmap.h"
+#include "test_support/qt_warnings.h"
 
 class PlotPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void bitmapTakesEveryPixelOfAnImage() {
     // Five columns: 15 bytes per row, so each row of the bitmap carries one padding byte.
     QImage picture(5, 3, QImage::Format_ARGB32);

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_support/qt_warnings.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/plot_picture.h"
@@ -149,6 +150,7 @@ class PlotToolsTest : public QObject {
 
  private slots:
   void init() {
+    test::failOnQtWarnings();
     errors_.clear();
     static_cast<Application*>(QCoreApplication::instance())
         ->setErrorReporter([this](const QString& message) { errors_ << message; });

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "test_support/qt_warnings.h"
 #include "ui/form1.h"
 #include "ui/navigation.h"
 
@@ -29,6 +30,8 @@ class SmallScreenTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { test::failOnQtWarnings(); }
+
   void initTestCase() {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QVERIFY2(screen.width() < 1155 + 300 && screen.height() < TForm1::kClientSize.height() + 100,

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "calc/calculator.h"
+#include "test_support/qt_warnings.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
@@ -157,6 +158,7 @@ class TranslationTest : public QObject {
 
  private slots:
   void init() {
+    test::failOnQtWarnings();
     errors_.clear();
     dynamic_cast<Application*>(QCoreApplication::instance())
         ->setErrorReporter([this](const QString& message) { errors_.append(message); });

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "test_support/qt_warnings.h"
+
 using ui::UpDown;
 
 Q_DECLARE_METATYPE(UpDown::Button)
@@ -32,6 +34,7 @@ class UpDownTest : public QObject {
 
  private slots:
   void init() {
+    test::failOnQtWarnings();
     host_ = new QWidget;
     control_ = new UpDown(host_);
     control_->setGeometry(120, 16, 25, 49);

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenu>
 #include <QStyle>
 #include <QtTest>
 
 #include "layout_colours.h"
+#include "test_support/qt_warnings.h"
 #include "ui/form1.h"
 #include "ui/layout_fonts.h"
 
@@ -97,8 +99,45 @@ class WindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { form_ = new TForm1; }
+  void init() {
+    test::failOnQtWarnings();
+    form_ = new TForm1;
+  }
   void cleanup() { delete form_; }
+
+  // Every object name a test, a script or assistive technology may look for names one object
+  // of the window (Qt's own internal names, "qt_…", aside), its menu and the windows it opens
+  // included, with the window shown and its menu open.
+  void objectNamesAreUnique() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    QMenu* menu = form_->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    menu->popup(form_->mapToGlobal(QPoint(300, 200)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QMap<QString, int> counts;
+    QSet<const QObject*> objects{form_};
+    for (const QObject* child : form_->findChildren<QObject*>()) {
+      objects << child;
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      objects << window;
+      for (const QObject* child : window->findChildren<QObject*>()) {
+        objects << child;
+      }
+    }
+    for (const QObject* object : objects) {
+      const QString name = object->objectName();
+      if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+        ++counts[name];
+      }
+    }
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+      QVERIFY2(
+          count.value() == 1,
+          qPrintable(QStringLiteral("%1 names %2 objects").arg(count.key()).arg(count.value())));
+    }
+  }
 
   void controlTree_data() {
     QTest::addColumn<QString>("name");

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The window tests fail on any warning Qt gives while a test function runs: a warning is a
+// fault of the program's own (a bad connection, a bad geometry, a font not found) until shown
+// otherwise. The offscreen platform's notices of what it cannot do are allowed.
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace test {
+
+// Call from a test class's init(): Qt clears the rule after each test function.
+inline void failOnQtWarnings() {
+  // The offscreen platform has no window manager to tell size hints to or to raise windows,
+  // and no input devices for a menu to grab.
+  static const QRegularExpression anyButTheKnownNotices(QStringLiteral(
+      "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+      "(keyboard|mouse))$)"));
+  QTest::failOnWarning(anyButTheKnownNotices);
+}
+
+}  // namespace test
