@@ -11,6 +11,8 @@
 #                                    (-displayfd: no race with other servers), then
 #                                    matchbox-window-manager, waits until the window manager
 #                                    has announced itself, and sets `display` and DISPLAY
+#   start_bare_x_session SIZE LOG_DIR
+#                                    the same without a window manager
 #   x_session_pids+=($!)             hands a program started in the session to the clean-up
 #   stop_x_session                   stops those programs and the session; runs on exit too
 
@@ -59,6 +61,24 @@ window_manager_running() {
 start_x_session() {
   local size=$1 log_dir=$2
   shift 2
+  start_bare_x_session "$size" "$log_dir" || return 1
+  local attempt
+  for attempt in 1 2 3; do
+    matchbox-window-manager "$@" >"$log_dir/wm.log" 2>&1 &
+    local wm_pid=$!
+    x_session_pids+=("$wm_pid")
+    if wait_for window_manager_running_or_gone "$wm_pid"; then
+      window_manager_running && return 0
+    fi
+    sleep 0.5
+  done
+  echo "FAIL: the window manager did not start on $display" >&2
+  cat "$log_dir/wm.log" >&2
+  return 1
+}
+
+start_bare_x_session() {
+  local size=$1 log_dir=$2
   mkdir -p "$log_dir"
   rm -f "$log_dir/display"
   # Xvfb writes its display number to descriptor 3 once it accepts clients.
@@ -80,19 +100,6 @@ start_x_session() {
     cat "$log_dir/xvfb.log" >&2
     return 1
   fi
-  local attempt
-  for attempt in 1 2 3; do
-    matchbox-window-manager "$@" >"$log_dir/wm.log" 2>&1 &
-    local wm_pid=$!
-    x_session_pids+=("$wm_pid")
-    if wait_for window_manager_running_or_gone "$wm_pid"; then
-      window_manager_running && return 0
-    fi
-    sleep 0.5
-  done
-  echo "FAIL: the window manager did not start on $display" >&2
-  cat "$log_dir/wm.log" >&2
-  return 1
 }
 
 # Succeeds once the window manager has announced itself or its process has ended.

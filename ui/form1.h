@@ -157,6 +157,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void createFormScroller();
@@ -188,6 +189,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   std::optional<plot::CurvePlotter> plotter_;  // the curve over Background, from FormCreate on
   std::string separator_;                      // the user's decimal separator, UTF-8
   bool activated_ = false;                     // FormActivate has run
+  bool shown_ = false;                         // the window has been shown once
 
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus

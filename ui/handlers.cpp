@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -16,6 +18,7 @@
 #include "ui/application.h"
 #include "ui/decimal_separator.h"
 #include "ui/form1.h"
+#include "ui/window_system.h"
 
 namespace {
 
@@ -182,6 +185,21 @@ bool TForm1::event(QEvent* event) {
     FormActivate();
   }
   return handled;
+}
+
+// The first show of the maximised window where no window manager runs (a bare X server, a
+// kiosk): nobody would maximise it, and it would open at its restored bounds, mostly off the
+// screen. It takes the screen's available area itself instead.
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_ || event->spontaneous()) {
+    return;
+  }
+  shown_ = true;
+  if ((windowState() & Qt::WindowMaximized) && screen() != nullptr && !ui::windowManagerRunning()) {
+    setWindowState(Qt::WindowNoState);
+    setGeometry(screen()->availableGeometry());
+  }
 }
 
 // A change of the user's regional settings takes effect at the next recalculation. A window

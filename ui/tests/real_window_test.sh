@@ -6,7 +6,8 @@
 # belong: the dark plot panel, the purple panels, the grey window ground beside and below
 # the controls, and the plot picture 10 px below the plot panel's top. A second run on a
 # screen smaller than the layout checks that the window's scroll bars appear and the
-# controls keep their positions.
+# controls keep their positions; a third, without a window manager, that the window still
+# opens on the screen.
 #
 # Usage: real_window_test.sh PROGRAM WORK_DIR [SCREENSHOT_COPY]
 # Exits 77 (skipped) only when Xvfb is not installed.
@@ -66,6 +67,18 @@ check_plot_picture_offset
 reject_pixel $((width - 3)) 300 "$plot_ground" "right edge (vertical scroll bar)"
 reject_pixel 13 $((height - 3)) "$purple" "bottom edge (horizontal scroll bar)"
 reject_pixel 13 $((height - 3)) "$plot_ground" "bottom edge (horizontal scroll bar)"
+stop_x_session
+
+# --- No window manager ---------------------------------------------------------------------
+# Nobody maximises the window: it takes the screen's area itself, with its scroll bars, rather
+# than opening at its restored bounds, mostly off the screen.
+start_session 1024x600 bare
+wait_until_painted "$work_dir/bare.png"
+read -r screen_width screen_height < <(screen_size)
+(( left == 0 && top == 0 && width == screen_width && height == screen_height )) ||
+  fail "without a window manager the window lies at ${left},${top}, ${width}x${height}"
+expect_pixel 10 300 "$plot_ground" "plot panel without a window manager"
+reject_pixel $((width - 3)) 300 "$plot_ground" "right edge without a window manager (scroll bar)"
 stop_x_session
 
 finish "real window checks passed"

@@ -33,9 +33,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Starts Xvfb, the window manager and the program on a screen of the given size.
+# Starts Xvfb, the window manager and the program on a screen of the given size; with a second
+# argument "bare", no window manager.
 start_session() {
-  start_x_session "$1" "$work_dir"
+  if [[ ${2:-} == bare ]]; then
+    start_bare_x_session "$1" "$work_dir"
+  else
+    start_x_session "$1" "$work_dir"
+  fi
   QT_QPA_PLATFORM=xcb "$program" >"$work_dir/program.log" 2>&1 &
   program_pid=$!
   x_session_pids+=("$program_pid")
