@@ -192,6 +192,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   resize(kNormalBounds.size());
   setWindowState(Qt::WindowMaximized);
   UpDown1->setFocus();
+  ui::showFocusCueOnceKeysAreUsed(this);
 
   bindHandlers();
   plotTools_ = std::make_unique<ui::PlotTools>(this);
@@ -222,6 +223,7 @@ void TForm1::createFormScroller() {
   client_->setFixedSize(kClientSize);
   scroller_->setWidget(client_);
   ui::keepFocusInView(scroller_);
+  ui::scrollByUnusedKeys(scroller_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

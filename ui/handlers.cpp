@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -156,11 +157,14 @@ void TForm1::Button4Click() { choosePreset(kRegulus); }
 
 void TForm1::Button7Click() { choosePreset(kLightBulb); }
 
+// The information panel opens at its top, with its title in view, however far down the window
+// was scrolled on a small screen.
 void TForm1::Button5Click() {
   if (!Panel6->isVisible()) {
     focusBeforeInfo_ = lastFocusBesideInfo_;
   }
   Panel6->show();
+  scroller_->verticalScrollBar()->setValue(scroller_->verticalScrollBar()->minimum());
 }
 
 void TForm1::Button6Click() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -127,7 +128,84 @@ class CheckedRadioTabStops : public QObject {
   QList<QRadioButton*> buttons_;
 };
 
+// Up and Down on a push button inside the area, and Home and End that reach the area unused,
+// passed on by the focused control.
+class UnusedKeysScroll : public QObject {
+ public:
+  explicit UnusedKeysScroll(QScrollArea* area) : QObject(area), area_(area) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) {
+      return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    QScrollBar* down = area_->verticalScrollBar();
+    if (watched == area_ && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
+      down->setValue(key->key() == Qt::Key_Home ? down->minimum() : down->maximum());
+      return true;
+    }
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && modifiers == Qt::NoModifier &&
+        qobject_cast<QPushButton*>(watched) != nullptr && area_->widget() != nullptr &&
+        area_->widget()->isAncestorOf(static_cast<QWidget*>(watched))) {
+      down->triggerAction(key->key() == Qt::Key_Up ? QAbstractSlider::SliderSingleStepSub
+                                                   : QAbstractSlider::SliderSingleStepAdd);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QScrollArea* area_;
+};
+
+// Sets the window's keyboard-focus attribute, by which the style draws the focus cue, at the
+// first key pressed in it that is more than a modifier.
+class FocusCueOnKeys : public QObject {
+ public:
+  explicit FocusCueOnKeys(QWidget* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        !window_->testAttribute(Qt::WA_KeyboardFocusChange) && !onlyAModifier(event)) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->window() == window_) {
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window_->focusWidget()) {
+          focus->update();
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static bool onlyAModifier(const QEvent* event) {
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  QWidget* window_;
+};
+
 }  // namespace
+
+void scrollByUnusedKeys(QScrollArea* area) { qApp->installEventFilter(new UnusedKeysScroll(area)); }
+
+void showFocusCueOnceKeysAreUsed(QWidget* window) {
+  qApp->installEventFilter(new FocusCueOnKeys(window));
+}
 
 void keepCheckedRadioButtonsAsTabStops(QObject* owner,
                                        std::initializer_list<QRadioButton*> buttons) {

@@ -12,6 +12,7 @@ class QObject;
 class QRadioButton;
 class QAbstractScrollArea;
 class QScrollArea;
+class QWidget;
 
 namespace ui {
 
@@ -32,6 +33,16 @@ void scrollSidewaysByWheel(QAbstractScrollArea* area);
 // inside `area`, the area scrolls that control into view. A focus that follows a mouse click
 // or the activation of the window scrolls nothing.
 void keepFocusInView(QScrollArea* area);
+
+// Keys that no control uses scroll `area`: Page Up and Page Down, which a scroll area takes
+// itself; Up and Down, also on a push button, which would otherwise keep them; Home and End
+// (also with Ctrl) to its top and its bottom.
+void scrollByUnusedKeys(QScrollArea* area);
+
+// The focus cue (the focused control's dotted frame) shows from the first key the user presses
+// in `window`, as desktop platforms do: a window opened and used with the mouse shows none,
+// and a keyboard user sees where a key will act before it acts.
+void showFocusCueOnceKeysAreUsed(QWidget* window);
 
 // `wanted` made to lie inside `area`: no larger than the area, and moved no further than it
 // must be to lie inside it.

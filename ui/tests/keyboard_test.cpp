@@ -52,6 +52,21 @@ class KeyboardTest : public QObject {
   }
   void cleanup() { delete form_; }
 
+  // At start "Sun" has the focus but shows no cue, as for a mouse user; the first key shows
+  // it, before the key acts. A modifier alone shows nothing.
+  void focusCueShowsFromTheFirstKey() {
+    const QImage withoutCue = form_->Button1->grab().toImage();
+    QVERIFY(!form_->testAttribute(Qt::WA_KeyboardFocusChange));
+    QTest::keyPress(form_->Button1, Qt::Key_Shift);
+    QTest::keyRelease(form_->Button1, Qt::Key_Shift);
+    QCOMPARE(form_->Button1->grab().toImage(), withoutCue);
+    QTest::keyPress(form_->Button1, Qt::Key_Space);
+    QVERIFY(form_->testAttribute(Qt::WA_KeyboardFocusChange));
+    QVERIFY(form_->Button1->grab().toImage() != withoutCue);
+    QTest::keyRelease(form_->Button1, Qt::Key_Space);
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("5800"));
+  }
+
   void temperatureKeys_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("stepButton");

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "test_support/qt_warnings.h"
 #include "ui/form1.h"
@@ -110,6 +111,54 @@ class SmallScreenTest : public QObject {
                              "Edit3", "Edit4", "Button5", "Button2"}) {
       QVERIFY2(visited.contains(QLatin1String(name)), name);
     }
+  }
+
+  // "Info" opens the information panel at its top, its title in view, wherever the window was
+  // scrolled; the keys and the wheel then scroll it.
+  void informationPanelOpensAtItsTopAndScrolls_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("by the keyboard") << true;
+  }
+
+  void informationPanelOpensAtItsTopAndScrolls() {
+    QFETCH(bool, byKeyboard);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QScrollBar* down = form.formScroller()->verticalScrollBar();
+    if (down->maximum() == 0) {
+      QSKIP("the information panel fits this screen's height");
+    }
+    down->setValue(down->maximum());  // as after a Tab to the controls at the bottom
+    if (byKeyboard) {
+      form.Button5->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(form.Button5, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(form.Button5, Qt::LeftButton);
+    }
+    QVERIFY(form.Panel6->isVisible());
+    QCOMPARE(down->value(), 0);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(down->value(), down->maximum());
+    QTest::keyClick(focus, Qt::Key_PageUp);
+    QVERIFY(down->value() < down->maximum());
+    QTest::keyClick(focus, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(down->value(), 0);
+    QTest::keyClick(focus, Qt::Key_PageDown);
+    QVERIFY(down->value() > 0);
+    QTest::keyClick(focus, Qt::Key_Up);
+    QTest::keyClick(focus, Qt::Key_Home);
+    QCOMPARE(down->value(), 0);
+    QTest::keyClick(focus, Qt::Key_Down);
+    QVERIFY(down->value() > 0);
+    const QPointF at(form.Image4->rect().center());
+    QWheelEvent wheel(at, form.Image4->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.formScroller()->viewport(), &wheel);
+    QCOMPARE(down->value(), 0);
   }
 
   // A focus moved by the program on the user's behalf, as "close" does, scrolls too.
