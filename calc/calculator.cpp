@@ -315,6 +315,10 @@ std::vector<ExitanceSample> ExitanceSamples(std::int32_t temperature) {
   });
 }
 
+std::int64_t WavelengthNmAtColumn(std::int32_t column) {
+  return roundToInteger((Extended{column} / widen(kPixelsPerMetre)) / kMetresPerNanometre);
+}
+
 std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature) {
   const Extended wavelength = Extended{column} / widen(kPixelsPerMetre);
   if (!(wavelength >= kSweepStart)) {

@@ -136,6 +136,10 @@ struct Readout {
   Extended percentOfMaximum{0};   // [%] of the exitance at the wavelength of the maximum
 };
 
+// The wavelength that picture column `column` shows (0.45 pixel per nanometre), rounded to
+// whole nanometres: column 0 is 0 nm, column 2249 is 4998 nm.
+std::int64_t WavelengthNmAtColumn(std::int32_t column);
+
 // The readout for picture column `column` (0.45 pixel per nanometre) at `temperature`;
 // nothing left of the sweep's first wavelength, 10 nm, where the curve has no samples.
 std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature);

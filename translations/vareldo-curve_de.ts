@@ -677,6 +677,14 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
         <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
         <translation>Die Kurve kann nicht gezeichnet werden: Das Diagramm konnte beim Öffnen des Fensters nicht eingerichtet werden.</translation>
     </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Gezeigt sind die Wellenlängen von %1 nm bis %2 nm. Links und Rechts, Bild auf und Bild ab, Pos1 und Ende bewegen sich entlang des Diagramms.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Position entlang des Diagramms</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -742,6 +750,10 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
     <message>
         <source>the picture could not be encoded</source>
         <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
+        <translation>F6 bringt die Tastatur zum Diagramm: Links, Rechts, Pos1 und Ende bewegen sich entlang.</translation>
     </message>
 </context>
 <context>

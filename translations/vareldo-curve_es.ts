@@ -676,6 +676,14 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
         <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
         <translation>No se puede dibujar la curva: el gráfico no pudo prepararse al abrir la ventana.</translation>
     </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Se muestran las longitudes de onda de %1 nm a %2 nm. Izquierda y Derecha, Re Pág y Av Pág, Inicio y Fin se mueven a lo largo del gráfico.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Posición a lo largo del gráfico</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -741,6 +749,10 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
     <message>
         <source>the picture could not be encoded</source>
         <translation>no se pudo codificar la imagen</translation>
+    </message>
+    <message>
+        <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
+        <translation>F6 lleva el teclado al gráfico: Izquierda, Derecha, Inicio y Fin lo recorren.</translation>
     </message>
 </context>
 <context>

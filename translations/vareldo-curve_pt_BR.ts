@@ -676,6 +676,14 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
         <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
         <translation>A curva não pode ser desenhada: o gráfico não pôde ser preparado quando a janela foi aberta.</translation>
     </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Comprimentos de onda de %1 nm a %2 nm mostrados. Esquerda e Direita, Page Up e Page Down, Home e End percorrem o gráfico.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Posição ao longo do gráfico</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -741,6 +749,10 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
     <message>
         <source>the picture could not be encoded</source>
         <translation>não foi possível codificar a imagem</translation>
+    </message>
+    <message>
+        <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
+        <translation>F6 leva o teclado ao gráfico: Esquerda, Direita, Home e End o percorrem.</translation>
     </message>
 </context>
 <context>

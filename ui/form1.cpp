@@ -3,11 +3,15 @@
 
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <future>
 #include <initializer_list>
 #include <stdexcept>
@@ -184,6 +188,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   createInfoPanel();
   setKeyboardOrder();
   describeControls();
+  letKeysMoveAlongThePlot();
   nameFieldsByTheirCaptions();
   loadPictures();
   trackFocusBeforeInfo();
@@ -322,6 +327,35 @@ void TForm1::createPlotScrollBox() {
   ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
   ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);
   ui::scrollSidewaysByWheel(ScrollBox1);
+}
+
+// F6 takes the focus to the plot's scroll bar (no stop of the Tab order), where Left and
+// Right, Page Up and Page Down, Home and End move along the plot. Assistive technology finds it
+// as a scroll bar with its value, and its description gives the wavelengths shown.
+void TForm1::letKeysMoveAlongThePlot() {
+  QScrollBar* along = ScrollBox1->horizontalScrollBar();
+  auto* toPlot = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  toPlot->setContext(Qt::WindowShortcut);
+  connect(toPlot, &QShortcut::activated, along,
+          [along] { along->setFocus(Qt::ShortcutFocusReason); });
+  ui::moveSidewaysByKeys(along);
+  along->setAccessibleName(tr("Position along the plot"));
+  connect(along, &QScrollBar::valueChanged, this, &TForm1::describePlotPosition);
+  connect(along, &QScrollBar::rangeChanged, this, &TForm1::describePlotPosition);
+  describePlotPosition();
+}
+
+void TForm1::describePlotPosition() {
+  QScrollBar* along = ScrollBox1->horizontalScrollBar();
+  const int first = along->value();
+  const int last = std::min(first + ScrollBox1->viewport()->width(), calc::kPlotWidth) - 1;
+  along->setAccessibleDescription(
+      tr("Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home "
+         "and End move along the plot.")
+          .arg(calc::WavelengthNmAtColumn(first))
+          .arg(calc::WavelengthNmAtColumn(last)));
+  QAccessibleEvent changed(along, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TForm1::createInfoPanel() {

@@ -168,6 +168,8 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createInfoPanel();
   void setKeyboardOrder();
   void describeControls();
+  void letKeysMoveAlongThePlot();
+  void describePlotPosition();
   void nameFieldsByTheirCaptions();
   void trackFocusBeforeInfo();
   void returnFocusAfterInfo();

@@ -128,6 +128,50 @@ class CheckedRadioTabStops : public QObject {
   QList<QRadioButton*> buttons_;
 };
 
+class SidewaysKeys : public QObject {
+ public:
+  explicit SidewaysKeys(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) {
+      return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    const QAbstractSlider::SliderAction action = actionFor(key->key());
+    if (action == QAbstractSlider::SliderNoAction) {
+      return false;
+    }
+    bar_->triggerAction(action);
+    return true;
+  }
+
+ private:
+  static QAbstractSlider::SliderAction actionFor(int key) {
+    switch (key) {
+      case Qt::Key_Left:
+        return QAbstractSlider::SliderSingleStepSub;
+      case Qt::Key_Right:
+        return QAbstractSlider::SliderSingleStepAdd;
+      case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+      case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+      case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+      case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+      default:
+        return QAbstractSlider::SliderNoAction;
+    }
+  }
+
+  QScrollBar* bar_;
+};
+
 // Up and Down on a push button inside the area, and Home and End that reach the area unused,
 // passed on by the focused control.
 class UnusedKeysScroll : public QObject {
@@ -200,6 +244,8 @@ class FocusCueOnKeys : public QObject {
 };
 
 }  // namespace
+
+void moveSidewaysByKeys(QScrollBar* bar) { bar->installEventFilter(new SidewaysKeys(bar)); }
 
 void scrollByUnusedKeys(QScrollArea* area) { qApp->installEventFilter(new UnusedKeysScroll(area)); }
 

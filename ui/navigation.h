@@ -12,6 +12,7 @@ class QObject;
 class QRadioButton;
 class QAbstractScrollArea;
 class QScrollArea;
+class QScrollBar;
 class QWidget;
 
 namespace ui {
@@ -33,6 +34,11 @@ void scrollSidewaysByWheel(QAbstractScrollArea* area);
 // inside `area`, the area scrolls that control into view. A focus that follows a mouse click
 // or the activation of the window scrolls nothing.
 void keepFocusInView(QScrollArea* area);
+
+// While the horizontal scroll bar `bar` has the focus, Right and Page Down move towards its
+// end, Left and Page Up towards its start, Home and End to its ends. (A scroll bar's own keys
+// are inverted, for the sake of vertical ones; its wheel stays as it is.)
+void moveSidewaysByKeys(QScrollBar* bar);
 
 // Keys that no control uses scroll `area`: Page Up and Page Down, which a scroll area takes
 // itself; Up and Down, also on a push button, which would otherwise keep them; Home and End

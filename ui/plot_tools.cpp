@@ -79,13 +79,15 @@ QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
   return action;
 }
 
-// "Right-click for the curve menu", then one line per action with its shortcut.
+// "Right-click for the curve menu", then one line per action with its shortcut, and the key
+// that takes the focus to the plot.
 QString PlotTools::shortcutList() const {
   QStringList lines{tr("Right-click for the curve menu:")};
   for (const QAction* action : {keep_, clear_, copy_, savePicture_, saveValues_}) {
     lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
                                action->shortcut().toString(QKeySequence::NativeText));
   }
+  lines << tr("F6 takes the keyboard to the plot: Left, Right, Home and End move along it.");
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -408,6 +408,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"first column with a reading", 5, 30000, 11, "0.000385351", "1.23519e-10"}),
     caseName<ReadoutCase>);
 
+// Column ÷ 0.45 pixel per nanometre, rounded to the nearest whole nanometre (ties to even).
+TEST(WavelengthAtColumn, ColumnOverPixelsPerNanometre) {
+  const std::pair<std::int32_t, std::int64_t> cases[] = {
+      {0, 0}, {1, 2}, {9, 20}, {225, 500}, {866, 1924}, {1384, 3076}, {2249, 4998}};
+  for (const auto& [column, nanometres] : cases) {
+    EXPECT_EQ(calc::WavelengthNmAtColumn(column), nanometres) << "column " << column;
+  }
+}
+
 TEST(ReadoutAtColumn, NothingLeftOfTheFirstSample) {
   EXPECT_FALSE(calc::ReadoutAtColumn(4, 5800).has_value());  // 8.9 nm
   EXPECT_FALSE(calc::ReadoutAtColumn(0, 1000).has_value());

@@ -6,6 +6,7 @@
 // "close", and the plot scrolled by the vertical wheel.
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +66,37 @@ class KeyboardTest : public QObject {
     QVERIFY(form_->Button1->grab().toImage() != withoutCue);
     QTest::keyRelease(form_->Button1, Qt::Key_Space);
     QCOMPARE(form_->Edit1->text(), QStringLiteral("5800"));
+  }
+
+  // F6 takes the focus to the plot's scroll bar, which is no stop of the Tab order; there the
+  // keys move along the plot, and its accessible description gives the wavelengths shown.
+  void plotMovesAlongByKeysAfterF6() {
+    QScrollArea* plot = form_->ScrollBox1;
+    QScrollBar* along = plot->horizontalScrollBar();
+    const int visible = plot->viewport()->width();
+    const auto shown = [](int first, int last) {
+      return QStringLiteral("Wavelengths from %1 nm to %2 nm shown.")
+          .arg(qRound(first / 0.45))
+          .arg(qRound(last / 0.45));
+    };
+    QVERIFY(along->accessibleDescription().startsWith(shown(0, visible - 1)));
+    QTest::keyClick(form_->Button1, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), along);
+    QTest::keyClick(along, Qt::Key_End);
+    QCOMPARE(along->value(), along->maximum());
+    QVERIFY2(along->accessibleDescription().startsWith(shown(2250 - visible, 2249)),
+             qPrintable(along->accessibleDescription()));
+    QTest::keyClick(along, Qt::Key_Home);
+    QCOMPARE(along->value(), 0);
+    QTest::keyClick(along, Qt::Key_Right);
+    QCOMPARE(along->value(), TForm1::kPlotScrollStep);
+    QVERIFY(along->accessibleDescription().startsWith(
+        shown(TForm1::kPlotScrollStep, TForm1::kPlotScrollStep + visible - 1)));
+    QTest::keyClick(along, Qt::Key_Left);
+    QCOMPARE(along->value(), 0);
+    QTest::keyClick(along, Qt::Key_PageDown);
+    QCOMPARE(along->value(), along->pageStep());
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("5800"));  // the keys moved nothing else
   }
 
   void temperatureKeys_data() {
