@@ -37,7 +37,8 @@ cmake --build build-soft -j "$jobs" --target calc_tests plot_tests state_table v
 run_tests build-soft -E "$real_window_tests"
 
 cmake --preset arm64 -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
-cmake --build build-arm64 -j "$jobs"
+cmake --build build-arm64 -j "$jobs" --target calc_tests plot_tests state_table \
+  "${window_targets[@]}"
 # The command-line tests start the program as a child process, which only runs here where the
 # kernel hands ARM programs to qemu (binfmt_misc); the x86 builds run them.
 run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$real_window_tests|^command_line(_language)?_test$"

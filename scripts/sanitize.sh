@@ -5,8 +5,10 @@
 # UndefinedBehaviorSanitizer, and runs the test suite there; then the calculator's tests, the
 # code that shares work between threads, in build-tsan/ with ThreadSanitizer. Any report fails
 # the run.
-# The package test is left out: it would package and start the instrumented program, which
-# says nothing about the package users get.
+# The packaging checks are left out: they check files, and would package and start the
+# instrumented program, which says nothing about the package users get. So are the sweeps over
+# every reachable temperature: they add temperatures, not code paths, and the release build
+# runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
