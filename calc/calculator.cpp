@@ -290,13 +290,27 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port) {
 }
 
 CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale) {
+  return PlaceCurve(ExitancesOfCurve(temperature), curveScale);
+}
+
+CurveExitances ExitancesOfCurve(std::int32_t temperature) {
   return checked(Computation::KeptCurve, temperature, [&] {
     const ExitanceAtTemperature exitance(temperature);
-    CurvePointTable points{};
-    std::size_t index = 0;
+    CurveExitances curve{temperature, {}};
+    curve.values.reserve(kCurveSampleCount);
     for (const SweepSample& sample : sweepSamples()) {
-      points[index++] = {sample.column,
-                         rowOf(exitance(sample.wavelength, sample.factor) * curveScale)};
+      curve.values.push_back(exitance(sample.wavelength, sample.factor));
+    }
+    return curve;
+  });
+}
+
+CurvePointTable PlaceCurve(const CurveExitances& exitances, Extended curveScale) {
+  return checked(Computation::KeptCurve, exitances.temperature, [&] {
+    const std::vector<SweepSample>& sweep = sweepSamples();
+    CurvePointTable points{};
+    for (std::size_t index = 0; index < exitances.values.size(); ++index) {
+      points[index] = {sweep[index].column, rowOf(exitances.values[index] * curveScale)};
     }
     return points;
   });

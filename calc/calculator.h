@@ -120,6 +120,17 @@ void RecalculateArrowStep(CalculatorState& state, CalculatorPort& port);
 // with the current curve's scale keeps its true height beside it.
 CurvePointTable ScaledCurvePoints(std::int32_t temperature, Extended curveScale);
 
+// A curve's spectral exitances [W·m⁻³] at the sweep's 2500 wavelengths, worked out once, so that
+// the curve can be placed in any scale later without an exponential.
+struct CurveExitances {
+  std::int32_t temperature = 0;  // [K]
+  std::vector<Extended> values;
+};
+CurveExitances ExitancesOfCurve(std::int32_t temperature);
+// The curve placed with `curveScale` [pixels per W·m⁻³]: the same operations, and so the same
+// points, as ScaledCurvePoints(exitances.temperature, curveScale).
+CurvePointTable PlaceCurve(const CurveExitances& exitances, Extended curveScale);
+
 // One sample of a curve for a table of values.
 struct ExitanceSample {
   std::int64_t wavelengthNm = 0;  // [nm] the sweep's wavelength, rounded to whole nanometres

@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
-
-#include "calc/calculator.h"
+#include <utility>
 
 namespace ui {
 
@@ -56,12 +55,13 @@ void KeptCurves::keep(std::int32_t temperature) {
   if (contains(temperature)) {
     return;
   }
+  calc::CurveExitances exitances = calc::ExitancesOfCurve(temperature);
   if (curves_.size() == kCapacity) {
     const QColor colour = curves_.front().colour;
     curves_.erase(curves_.begin());
-    curves_.push_back({temperature, colour});
+    curves_.push_back({temperature, colour, std::move(exitances)});
   } else {
-    curves_.push_back({temperature, freeColour()});
+    curves_.push_back({temperature, freeColour(), std::move(exitances)});
   }
 }
 
@@ -87,7 +87,7 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended 
   placed.reserve(kept.curves().size());
   for (const KeptCurves::Curve& curve : kept.curves()) {
     placed.push_back(
-        {curve.temperature, curve.colour, calc::ScaledCurvePoints(curve.temperature, curveScale)});
+        {curve.temperature, curve.colour, calc::PlaceCurve(curve.exitances, curveScale)});
   }
   return placed;
 }

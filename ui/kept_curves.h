@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "calc/curve_points.h"
 #include "calc/extended.h"
 
@@ -33,6 +34,7 @@ class KeptCurves {
   struct Curve {
     std::int32_t temperature;  // [K]
     QColor colour;
+    calc::CurveExitances exitances;  // worked out once, placed in the current scale each time
   };
 
   // Keeps the curve of `temperature`. With three kept, the oldest is replaced and its
