@@ -3,7 +3,9 @@
 
 #include "ui/font_preload.h"
 
+#if VARELDO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <system_error>
 
@@ -11,10 +13,12 @@ namespace ui {
 
 // Where no thread can be started, Qt reads the configuration itself when it first needs it.
 FontConfigPreload::FontConfigPreload() {
+#if VARELDO_HAVE_FONTCONFIG
   try {
     thread_ = std::thread([] { FcInit(); });
   } catch (const std::system_error&) {
   }
+#endif
 }
 
 FontConfigPreload::~FontConfigPreload() { wait(); }

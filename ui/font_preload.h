@@ -6,7 +6,8 @@
 // window's first text needs it, and reading it (every configuration file parsed, the font
 // caches mapped) takes some milliseconds that would otherwise hold up the first label. Start
 // one before the Application is made and wait() before the window is built, so that Qt finds
-// the configuration loaded rather than loading a second one beside it.
+// the configuration loaded rather than loading a second one beside it. A build without
+// Fontconfig reads nothing ahead: Qt loads the configuration when it first needs it.
 
 #include <thread>
 
