@@ -27,8 +27,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/font_preload.h"
 #include "ui/application.h"
-#include "ui/font_preload.h"
 #include "ui/form1.h"
 
 namespace {
@@ -120,8 +120,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   // The window's program reads the font configuration on a second core while the application
-  // starts (ui/main.cpp); the empty window reads no fonts.
-  std::optional<ui::FontConfigPreload> fonts;
+  // starts (app/main.cpp); the empty window reads no fonts.
+  std::optional<app::FontConfigPreload> fonts;
   if (mode == "form") {
     fonts.emplace();
   }

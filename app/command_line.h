@@ -16,7 +16,7 @@
 
 #include "ui/start_state.h"
 
-namespace ui {
+namespace app {
 
 // The file name that stands for standard output in --export-png and --export-csv.
 inline constexpr const char* kStandardOutputName = "-";
@@ -29,7 +29,7 @@ struct CommandLine {
     Fail,        // print `text`, a one-line message, and end with status 2
   };
   Action action = Action::OpenWindow;
-  StartState start;
+  ui::StartState start;
   QString pngPath;  // empty: no picture to write
   QString csvPath;  // empty: no values to write
   QString text;
@@ -56,4 +56,4 @@ QString noDisplayMessage();
 // The one-line message for a display that is named but cannot be opened.
 QString displayFailedMessage();
 
-}  // namespace ui
+}  // namespace app

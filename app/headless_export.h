@@ -11,17 +11,17 @@
 #include <array>
 #include <iosfwd>
 
+#include "app/command_line.h"
 #include "calc/calculator.h"
 #include "plot/bitmap.h"
-#include "ui/command_line.h"
 #include "ui/start_state.h"
 
-namespace ui {
+namespace app {
 
 class HeadlessDisplay final : public calc::CalculatorPort {
  public:
   // Sets up the calculator and runs the first cycle, as the window does when it opens.
-  explicit HeadlessDisplay(const StartState& start);
+  explicit HeadlessDisplay(const ui::StartState& start);
 
   // calc::CalculatorPort
   std::int16_t spinPosition() override { return start_.temperature; }
@@ -38,7 +38,7 @@ class HeadlessDisplay final : public calc::CalculatorPort {
   QString values() const;
 
  private:
-  StartState start_;
+  ui::StartState start_;
   calc::CalculatorState state_;
   plot::Bitmap picture_;
   plot::Bitmap background_;
@@ -51,4 +51,4 @@ class HeadlessDisplay final : public calc::CalculatorPort {
 // the exit status: 0, or 1 after a failure.
 int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
-}  // namespace ui
+}  // namespace app

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/display_start.h"
+#include "app/display_start.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -61,4 +61,4 @@ DisplayStartGuard::~DisplayStartGuard() {
   }
 }
 
-}  // namespace ui
+}  // namespace app

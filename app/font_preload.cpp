@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/font_preload.h"
+#include "app/font_preload.h"
 
 #if VARELDO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -9,7 +9,7 @@
 
 #include <system_error>
 
-namespace ui {
+namespace app {
 
 // Where no thread can be started, Qt reads the configuration itself when it first needs it.
 FontConfigPreload::FontConfigPreload() {
@@ -29,4 +29,4 @@ void FontConfigPreload::wait() {
   }
 }
 
-}  // namespace ui
+}  // namespace app

@@ -11,7 +11,7 @@
 
 #include <thread>
 
-namespace ui {
+namespace app {
 
 class FontConfigPreload {
  public:
@@ -28,4 +28,4 @@ class FontConfigPreload {
   std::thread thread_;
 };
 
-}  // namespace ui
+}  // namespace app

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/headless_export.h"
+#include "app/headless_export.h"
 
 #include <algorithm>
 #include <ostream>
@@ -14,7 +14,7 @@
 #include "ui/fault_message.h"
 #include "ui/plot_picture.h"
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -46,8 +46,10 @@ std::ostream& operator<<(std::ostream& stream, const QString& text) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay(const StartState& start)
-    : start_(start), picture_(plotBackground()), background_(picture_.width(), picture_.height()) {
+HeadlessDisplay::HeadlessDisplay(const ui::StartState& start)
+    : start_(start),
+      picture_(ui::plotBackground()),
+      background_(picture_.width(), picture_.height()) {
   background_.draw(picture_);
   calc::InitCalculator(state_, *this);
   calc::Recalculate(state_, *this);
@@ -61,7 +63,7 @@ void HeadlessDisplay::drawCurve(const calc::CurvePointTable& points) {
   plot::DrawCurve(picture_, background_, points);
 }
 
-QImage HeadlessDisplay::picture() const { return viewOf(picture_).copy(); }
+QImage HeadlessDisplay::picture() const { return ui::viewOf(picture_).copy(); }
 
 QString HeadlessDisplay::values() const {
   QString lines;
@@ -71,7 +73,7 @@ QString HeadlessDisplay::values() const {
                                                                     : QString::fromStdString(text);
     lines += QStringLiteral("%1=%2\n").arg(QLatin1String(printed.name), value);
   }
-  const QString colour = fromPackedBgr(colour_).name(QColor::HexRgb).toUpper();
+  const QString colour = ui::fromPackedBgr(colour_).name(QColor::HexRgb).toUpper();
   return lines + QStringLiteral("colour=%1\n").arg(colour);
 }
 
@@ -91,23 +93,23 @@ int reportUnwritten(std::ostream& err, const QString& path, const QString& reaso
 }
 
 // Where the file named `path` on the command line goes: "-" is standard output.
-std::variant<WriteTarget, QString> targetOf(const QString& path) {
+std::variant<ui::WriteTarget, QString> targetOf(const QString& path) {
   if (path == QLatin1String(kStandardOutputName)) {
-    return WriteTarget{WriteTarget::Kind::StandardOutput, path};
+    return ui::WriteTarget{ui::WriteTarget::Kind::StandardOutput, path};
   }
-  return checkWriteTarget(path);
+  return ui::checkWriteTarget(path);
 }
 
 // Checks every destination before anything is written, then writes all the files or none,
 // then prints the displayed values, unless a file went to standard output.
 int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
   const HeadlessDisplay display(commandLine.start);
-  std::vector<FileToWrite> files;
+  std::vector<ui::FileToWrite> files;
   const auto add = [&](const QString& path, const auto& contents) -> bool {
     if (path.isEmpty()) {
       return true;
     }
-    const std::variant<WriteTarget, QString> target = targetOf(path);
+    const std::variant<ui::WriteTarget, QString> target = targetOf(path);
     if (const QString* refusal = std::get_if<QString>(&target)) {
       reportUnwritten(err, path, *refusal);
       return false;
@@ -117,21 +119,21 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
       reportUnwritten(err, path, CommandLineParser::tr("its contents could not be made"));
       return false;
     }
-    files.push_back({std::get<WriteTarget>(target), bytes});
+    files.push_back({std::get<ui::WriteTarget>(target), bytes});
     return true;
   };
-  if (!add(commandLine.pngPath, [&display] { return pngBytes(display.picture()); }) ||
+  if (!add(commandLine.pngPath, [&display] { return ui::pngBytes(display.picture()); }) ||
       !add(commandLine.csvPath,
-           [&commandLine] { return valuesCsv(commandLine.start.temperature); })) {
+           [&commandLine] { return ui::valuesCsv(commandLine.start.temperature); })) {
     return 1;
   }
-  const WriteOutcome outcome = writeAll(files);
+  const ui::WriteOutcome outcome = ui::writeAll(files);
   if (!outcome.failedPath.isEmpty()) {
     return reportUnwritten(err, outcome.failedPath, outcome.reason, outcome.written);
   }
   const bool filesOnStandardOutput =
-      std::any_of(files.begin(), files.end(), [](const FileToWrite& file) {
-        return file.target.kind == WriteTarget::Kind::StandardOutput;
+      std::any_of(files.begin(), files.end(), [](const ui::FileToWrite& file) {
+        return file.target.kind == ui::WriteTarget::Kind::StandardOutput;
       });
   if (!filesOnStandardOutput) {
     out << display.values();
@@ -147,7 +149,7 @@ int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
   try {
     return writeFilesAndPrint(commandLine, out, err);
   } catch (const calc::FloatingPointFault& fault) {
-    err << VARELDO_PROGRAM << ": " << faultMessage(fault) << '\n';
+    err << VARELDO_PROGRAM << ": " << ui::faultMessage(fault) << '\n';
     return 1;
   } catch (const std::exception& error) {
     err << VARELDO_PROGRAM << ": " << error.what() << '\n';
@@ -155,4 +157,4 @@ int runExport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
   }
 }
 
-}  // namespace ui
+}  // namespace app

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <charconv>
 #include <optional>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -33,8 +33,8 @@ std::optional<std::int16_t> temperatureOf(const QString& text) {
   }
   int value = 0;
   const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
-  if (error != std::errc() || end != digits.cend() || value < kLowestTemperature ||
-      value > kHighestTemperature) {
+  if (error != std::errc() || end != digits.cend() || value < ui::kLowestTemperature ||
+      value > ui::kHighestTemperature) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(value);
@@ -90,8 +90,8 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     if (!temperature) {
       return failure(tr("invalid temperature '%1': give a whole number of kelvin from %2 to %3.")
                          .arg(text)
-                         .arg(kLowestTemperature)
-                         .arg(kHighestTemperature));
+                         .arg(ui::kLowestTemperature)
+                         .arg(ui::kHighestTemperature));
     }
     result.start.temperature = *temperature;
   }
@@ -145,9 +145,9 @@ QString CommandLineParser::helpText() {
             "With --export-png or --export-csv no display is needed: the program writes the "
             "files, prints the displayed values as name=value lines and exits.\n")
              .arg(QLatin1String(kProgram))
-             .arg(kLowestTemperature)
-             .arg(kHighestTemperature)
-             .arg(StartState::kDefaultTemperature) +
+             .arg(ui::kLowestTemperature)
+             .arg(ui::kHighestTemperature)
+             .arg(ui::StartState::kDefaultTemperature) +
          tr("A FILE of - is standard output; the values are then not printed.\n");
 }
 
@@ -175,4 +175,4 @@ QString displayFailedMessage() {
       .arg(QLatin1String(kProgram));
 }
 
-}  // namespace ui
+}  // namespace app

@@ -14,12 +14,12 @@
 #include <optional>
 #include <variant>
 
+#include "app/command_line.h"
+#include "app/display_start.h"
+#include "app/font_preload.h"
+#include "app/headless_export.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/display_start.h"
-#include "ui/font_preload.h"
 #include "ui/form1.h"
-#include "ui/headless_export.h"
 #include "ui/translation.h"
 
 namespace {
@@ -40,24 +40,24 @@ std::variant<WindowStart, int> runWithoutWindow(int argc, char* argv[]) {
   const QCoreApplication core(coreArgc, coreArgv);
   ui::installTranslation(
       ui::chooseLanguage(QLocale::system().uiLanguages(), ui::availableLanguages()));
-  const ui::CommandLine commandLine = ui::CommandLineParser::parse(argc, argv);
+  const app::CommandLine commandLine = app::CommandLineParser::parse(argc, argv);
   switch (commandLine.action) {
-    case ui::CommandLine::Action::ShowText:
+    case app::CommandLine::Action::ShowText:
       std::cout << commandLine.text.toLocal8Bit().constData();
       return 0;
-    case ui::CommandLine::Action::Fail:
+    case app::CommandLine::Action::Fail:
       std::cerr << commandLine.text.toLocal8Bit().constData() << '\n';
       return 2;
-    case ui::CommandLine::Action::Export:
-      return ui::runExport(commandLine, std::cout, std::cerr);
-    case ui::CommandLine::Action::OpenWindow:
+    case app::CommandLine::Action::Export:
+      return app::runExport(commandLine, std::cout, std::cerr);
+    case app::CommandLine::Action::OpenWindow:
       break;
   }
-  if (!ui::displayAvailable()) {
-    std::cerr << ui::noDisplayMessage().toLocal8Bit().constData() << '\n';
+  if (!app::displayAvailable()) {
+    std::cerr << app::noDisplayMessage().toLocal8Bit().constData() << '\n';
     return 1;
   }
-  return WindowStart{commandLine.start, ui::displayFailedMessage().toLocal8Bit()};
+  return WindowStart{commandLine.start, app::displayFailedMessage().toLocal8Bit()};
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ int main(int argc, char* argv[]) {
     return *status;
   }
   const WindowStart& start = std::get<WindowStart>(outcome);
-  ui::FontConfigPreload fonts;
+  app::FontConfigPreload fonts;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  std::optional<ui::DisplayStartGuard> guard(std::in_place, start.displayFailedLine);
+  std::optional<app::DisplayStartGuard> guard(std::in_place, start.displayFailedLine);
   Application application(qtArgc, qtArgv);
   guard.reset();
   fonts.wait();

@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-namespace ui {
+namespace app {
 
 class DisplayStartGuard {
  public:
@@ -23,4 +23,4 @@ class DisplayStartGuard {
   DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
 };
 
-}  // namespace ui
+}  // namespace app
