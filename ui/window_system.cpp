@@ -5,7 +5,9 @@
 
 #include <QGuiApplication>
 
-#if VARELDO_HAVE_XCB
+// X11's calls where the build found libxcb and Qt was built for X11.
+#if VARELDO_HAVE_XCB && QT_CONFIG(xcb)
+#define VARELDO_ASK_X11 1
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -16,7 +18,7 @@
 
 namespace ui {
 
-#if VARELDO_HAVE_XCB
+#if VARELDO_ASK_X11
 namespace {
 
 // Whether the root window of `connection`'s first screen names a window manager's window.
@@ -46,7 +48,7 @@ bool announcedOnTheRoot(xcb_connection_t* connection) {
 #endif
 
 bool windowManagerRunning() {
-#if VARELDO_HAVE_XCB
+#if VARELDO_ASK_X11
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 != nullptr && x11->connection() != nullptr) {
     return announcedOnTheRoot(x11->connection());
