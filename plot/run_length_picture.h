@@ -6,9 +6,19 @@
 // plot background, 2250 × 484 pixels, takes fewer than 10 000 runs here against 3.3 MB as a
 // Bitmap. A row that repeats the row above shares its runs, and a stretch of short runs (a
 // colour gradient, lettering) keeps its pixels as they are, so that it is copied in one go.
+//
+// Its packed form, which the build makes of the pictures the window shows at start so that no
+// PNG is decoded then. Every number is little-endian:
+//   "VCP1"                       magic
+//   u16 width, u16 height        [px], each at least 1
+//   then per row, top to bottom:
+//     u16 runs                   0: the row repeats the row above (never for the first row)
+//     runs × { u16 length, u8 red, u8 green, u8 blue }, the lengths summing to the width
+// Nothing follows the last row.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +40,11 @@ class RunLengthPicture {
 
   // The picture holding the pixels of `bitmap`.
   static RunLengthPicture of(const Bitmap& bitmap);
+  // The picture a packed form holds, or nothing when `packed` is not a whole, well-formed one.
+  static std::optional<RunLengthPicture> load(std::span<const std::uint8_t> packed);
+
+  // The packed form; empty when the picture has no rows or a side beyond 65535 pixels.
+  std::vector<std::uint8_t> save() const;
 
   // Adds a row below the others made of `runs`, left to right. False, and nothing added, when
   // a length is not positive or the lengths do not add up to the width.

@@ -14,7 +14,6 @@
 #include <optional>
 #include <span>
 
-#include "ui/packed_picture.h"
 #include "ui/translation.h"
 
 // Registers the built-in pictures of the static library; must sit outside any namespace.
@@ -52,8 +51,8 @@ std::optional<plot::RunLengthPicture> unpacked(const QString& file) {
     return std::nullopt;
   }
   const QByteArray bytes = packed.uncompressedData();
-  return unpackRunLengthPicture({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 static_cast<std::size_t>(bytes.size())});
+  return plot::RunLengthPicture::load({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())});
 }
 
 QImage toImage(const plot::RunLengthPicture& runs) {

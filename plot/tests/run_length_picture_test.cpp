@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A picture kept as runs gives back exactly its pixels, whole or in part, and refuses rows
-// that do not fill its width.
+// that do not fill its width; its packed form is as documented, gives back every pixel and is
+// refused when damaged.
 
 #include "plot/run_length_picture.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,72 @@ TEST(RunLengthPicture, MarksExactlyThePixelsOfAColour) {
           << x << ", " << y;
     }
   }
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// "VCP1", a 2 × 2 picture: a first row of two red pixels, and a second row repeating it.
+const Bytes kTwoRedRows{'V', 'C', 'P', '1', 2, 0, 2, 0, 1, 0, 2, 0, 255, 0, 0, 0, 0};
+
+Bytes with(Bytes bytes, std::size_t at, std::uint8_t value) {
+  bytes[at] = value;
+  return bytes;
+}
+
+TEST(PackedRunLengthPicture, IsAsDocumented) {
+  EXPECT_EQ(RunLengthPicture::of(bitmapFrom({"rr", "rr"})).save(), kTwoRedRows);
+}
+
+TEST(PackedRunLengthPicture, GivesBackEveryPixel) {
+  struct Case {
+    std::string why;
+    CharPicture rows;
+  };
+  const std::vector<Case> cases{
+      {"one pixel", {"b"}},
+      {"one run across the row", {"...."}},
+      {"every pixel its own run", {"rb.r#"}},
+      {"rows repeating the row above, then a new row", {"rr..", "rr..", "rr..", "bb.."}},
+      {"a row equal to an earlier row but not to the one above", {"r.b", "b.r", "r.b"}},
+      // Five pixels are 15 bytes, so every bitmap row ends in a padding byte that is not packed.
+      {"rows with padding", {"rrrrb", ".rrrr"}},
+      {"short runs kept as they are, between long ones", kPicture},
+  };
+  for (const Case& c : cases) {
+    const Bitmap picture = bitmapFrom(c.rows);
+    const std::optional<RunLengthPicture> loaded =
+        RunLengthPicture::load(RunLengthPicture::of(picture).save());
+    ASSERT_TRUE(loaded.has_value()) << c.why;
+    EXPECT_EQ(loaded->toBitmap(), picture) << c.why;
+  }
+}
+
+TEST(PackedRunLengthPicture, DamagedFormIsRefused) {
+  const Bytes cut(kTwoRedRows.begin(), kTwoRedRows.end() - 1);
+  Bytes longer = kTwoRedRows;
+  longer.push_back(0);
+  const std::vector<std::pair<std::string, Bytes>> cases{
+      {"nothing", {}},
+      {"another magic", with(kTwoRedRows, 3, '2')},
+      {"width zero", with(kTwoRedRows, 4, 0)},
+      {"height zero", with(kTwoRedRows, 6, 0)},
+      {"a run of length zero", with(kTwoRedRows, 10, 0)},
+      {"a run beyond the row", with(kTwoRedRows, 10, 3)},
+      {"runs short of the row", with(kTwoRedRows, 10, 1)},
+      {"first row repeating a row above it", with(kTwoRedRows, 8, 0)},
+      {"cut short", cut},
+      {"bytes after the last row", longer},
+  };
+  for (const auto& [why, bytes] : cases) {
+    EXPECT_FALSE(RunLengthPicture::load(bytes).has_value()) << why;
+  }
+}
+
+TEST(PackedRunLengthPicture, PictureTooWideIsNotPacked) {
+  RunLengthPicture wide(65536);
+  ASSERT_TRUE(wide.addRow(std::vector<RunLengthPicture::Run>{{65536, test::kGrey}}));
+  EXPECT_TRUE(wide.save().empty());
+  EXPECT_TRUE(RunLengthPicture(3).save().empty());  // no rows
 }
 
 }  // namespace

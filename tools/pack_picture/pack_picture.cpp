@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Packs a shipped picture into the run-length form the window unpacks at start
-// (ui/packed_picture.h). The build runs it on the pictures the window shows at start:
+// (plot/run_length_picture.h). The build runs it on the pictures the window shows at start:
 //     pack_picture INPUT.png OUTPUT
 // The PNG stays the source: the packed file holds exactly the pixels QImage decodes from it
 // in 24-bit RGB, as the window would show them. Exits 1 after reporting an error.
@@ -12,12 +12,25 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "picture_tools.h"
-#include "ui/packed_picture.h"
+#include "plot/bitmap.h"
+#include "plot/run_length_picture.h"
 
 namespace {
+
+// The pixels of a 24-bit RGB picture as a bitmap.
+plot::Bitmap bitmapOf(const QImage& picture) {
+  plot::Bitmap bitmap(picture.width(), picture.height());
+  const auto rowBytes = static_cast<std::size_t>(picture.width()) * plot::kBytesPerPixel;
+  for (int y = 0; y < picture.height(); ++y) {
+    std::memcpy(bitmap.bits() + static_cast<std::size_t>(y) * bitmap.stride(),
+                picture.constScanLine(y), rowBytes);
+  }
+  return bitmap;
+}
 
 bool pack(const QString& input, const QString& output) {
   const QImage stored(input);
@@ -30,10 +43,8 @@ bool pack(const QString& input, const QString& output) {
         QStringLiteral("%1 has transparency, which the packed form drops").arg(input));
     return false;
   }
-  const QImage picture = stored.convertToFormat(QImage::Format_RGB888);
   const std::vector<std::uint8_t> packed =
-      ui::packPicture({picture.width(), picture.height(),
-                       static_cast<std::size_t>(picture.bytesPerLine()), picture.constBits()});
+      plot::RunLengthPicture::of(bitmapOf(stored.convertToFormat(QImage::Format_RGB888))).save();
   if (packed.empty()) {
     pictures::reportError(QStringLiteral("%1 is too large to pack").arg(input));
     return false;
