@@ -8,11 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "plot/draw_curve.h"
+#include "plot/curve_plotter.h"
 #include "ui/controls.h"
 #include "ui/export.h"
 #include "ui/fault_message.h"
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 
 namespace app {
 

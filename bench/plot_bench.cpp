@@ -17,7 +17,7 @@
 #include "bench/ratio_reporter.h"
 #include "calc/plot_geometry.h"
 #include "plot/bitmap.h"
-#include "plot/draw_curve.h"
+#include "plot/curve_plotter.h"
 #include "plot/geometry.h"
 #include "test_support/fake_calculator_port.h"
 

@@ -22,7 +22,7 @@
 #include "test_support/window_driver.h"
 #include "ui/application.h"
 #include "ui/form1.h"
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 #include "ui/plot_tools.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "calc/plot_geometry.h"
+#include "ui/built_in_pictures.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
-#include "ui/plot_picture.h"
 #include "ui/plot_tools.h"
 
 TForm1* Form1 = nullptr;
@@ -172,8 +172,8 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start)
 TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPicture background)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
-      Background(std::move(background)),
-      plotterInPreparation_(prepareCurvePlotter(Background)),
+      background_(std::move(background)),
+      plotterInPreparation_(prepareCurvePlotter(background_)),
       separator_(decimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
@@ -506,7 +506,7 @@ void TForm1::fitRestoredWindowToScreen() {
 }
 
 void TForm1::loadPictures() {
-  Image1->setComposedPicture(QSize(Background.width(), Background.height()),
+  Image1->setComposedPicture(QSize(background_.width(), background_.height()),
                              [this](const QRect& area, QImage& rows) { composePlot(area, rows); });
   Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
   // Decoded when "Info" first shows it, if ever, and not at start.
@@ -562,7 +562,7 @@ void TForm1::composePlot(const QRect& area, QImage& rows) const {
     if (plotter_) {
       plotter_->composeRow(y, area.left(), area.right() + 1, out);
     } else {
-      Background.copyRow(y, area.left(), area.right() + 1, out);
+      background_.copyRow(y, area.left(), area.right() + 1, out);
     }
   }
 }

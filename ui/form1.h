@@ -28,7 +28,7 @@
 #include <optional>
 
 #include "calc/calculator.h"
-#include "plot/draw_curve.h"
+#include "plot/curve_plotter.h"
 #include "plot/run_length_picture.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
@@ -186,9 +186,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::RunLengthPicture Background;  // the built-in plot picture, never drawn on
+  plot::RunLengthPicture background_;  // the built-in plot picture, never drawn on
   std::future<plot::CurvePlotter> plotterInPreparation_;  // until FormCreate takes it
-  std::optional<plot::CurvePlotter> plotter_;  // the curve over Background, from FormCreate on
+  std::optional<plot::CurvePlotter> plotter_;  // the curve over background_, from FormCreate on
   std::string separator_;                      // the user's decimal separator, UTF-8
   bool activated_ = false;                     // FormActivate has run
   bool shown_ = false;                         // the window has been shown once

@@ -13,7 +13,7 @@
 
 #include "char_picture.h"
 #include "curve_check.h"
-#include "plot/draw_curve.h"
+#include "plot/curve_plotter.h"
 #include "test_support/fake_calculator_port.h"
 
 namespace plot {

@@ -12,7 +12,7 @@
 #include "plot/run_length_picture.h"
 #include "test_support/qt_warnings.h"
 #include "ui/controls.h"
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 #include "ui/translation.h"
 
 class BuiltInPicturesTest : public QObject {

@@ -3,7 +3,7 @@
 
 // The plot picture crosses from the plotter's bitmap to the screen pixel for pixel.
 
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 
 #include <QtTest>
 

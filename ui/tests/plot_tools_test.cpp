@@ -30,7 +30,7 @@
 #include "test_support/qt_warnings.h"
 #include "ui/application.h"
 #include "ui/form1.h"
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 
 namespace {
 

@@ -14,8 +14,8 @@ set -euo pipefail
 program=$1
 work_dir=$2
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=program_on_x.sh
+source "$(dirname "$0")/program_on_x.sh"
 command -v xclip >/dev/null || { echo "FAIL: xclip is missing" >&2; exit 1; }
 
 readonly circle_centre="960 633"  # Shape8, client-area point

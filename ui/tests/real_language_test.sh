@@ -16,8 +16,8 @@ work_dir=$2
 pictures=$3
 screenshot_copy=${4:-}
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=program_on_x.sh
+source "$(dirname "$0")/program_on_x.sh"
 
 # Client-area places of the pictures (the layout's positions added up through the parents).
 readonly axis_caption_at="24 72"  # Image2

@@ -13,8 +13,8 @@ set -euo pipefail
 program=$1
 work_dir=$2
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=program_on_x.sh
+source "$(dirname "$0")/program_on_x.sh"
 
 # Client-area points of the controls (the layout's positions added up through the parents).
 readonly up_arrow="140 584"      # UpDown1, upper half

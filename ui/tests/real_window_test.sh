@@ -17,8 +17,8 @@ program=$1
 work_dir=$2
 screenshot_copy=${3:-}
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=program_on_x.sh
+source "$(dirname "$0")/program_on_x.sh"
 
 # The plot picture starts 10 px below the plot panel's top and 72 px from its left (the scroll
 # box at 70 plus its 2-px border): picture rows 449, 450 and 451 in column 528, under the

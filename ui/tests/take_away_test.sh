@@ -15,8 +15,8 @@ set -euo pipefail
 program=$1
 work_dir=$2
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=program_on_x.sh
+source "$(dirname "$0")/program_on_x.sh"
 
 readonly kept_colour="255,0,255"  # the first kept curve's
 # The 5800 K curve tops out on picture row 18 in columns 220..229; the 3040 K curve under the

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/draw_curve.h"
+#include "plot/curve_plotter.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/plot_picture.h"
+#include "ui/built_in_pictures.h"
 
 #include <QByteArray>
 #include <QIcon>
