@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "plot/curve_plotter.h"
+#include "ui/built_in_pictures.h"
 #include "ui/controls.h"
 #include "ui/export.h"
 #include "ui/fault_message.h"
-#include "ui/built_in_pictures.h"
 
 namespace app {
 
@@ -24,12 +24,12 @@ struct PrintedText {
   calc::DisplayText field;
 };
 constexpr PrintedText kPrintedTexts[] = {
-    {"temperature_K", calc::DisplayText::Edit1},
-    {"peak_wavelength_nm", calc::DisplayText::Edit2},
-    {"total_power_MW_per_m2", calc::DisplayText::Edit3},
-    {"visible_share_percent", calc::DisplayText::Edit4},
-    {"top_axis_value", calc::DisplayText::Label1},
-    {"middle_axis_value", calc::DisplayText::Label2},
+    {"temperature_K", calc::DisplayText::Temperature},
+    {"peak_wavelength_nm", calc::DisplayText::PeakWavelength},
+    {"total_power_MW_per_m2", calc::DisplayText::TotalPower},
+    {"visible_share_percent", calc::DisplayText::VisibleShare},
+    {"top_axis_value", calc::DisplayText::TopAxisValue},
+    {"middle_axis_value", calc::DisplayText::MiddleAxisValue},
 };
 
 // The visible share's text without its unit.
@@ -69,8 +69,9 @@ QString HeadlessDisplay::values() const {
   QString lines;
   for (const PrintedText& printed : kPrintedTexts) {
     const std::string& text = texts_[static_cast<std::size_t>(printed.field)];
-    const QString value = printed.field == calc::DisplayText::Edit4 ? withoutShareUnit(text)
-                                                                    : QString::fromStdString(text);
+    const QString value = printed.field == calc::DisplayText::VisibleShare
+                              ? withoutShareUnit(text)
+                              : QString::fromStdString(text);
     lines += QStringLiteral("%1=%2\n").arg(QLatin1String(printed.name), value);
   }
   const QString colour = ui::fromPackedBgr(colour_).name(QColor::HexRgb).toUpper();

@@ -194,20 +194,24 @@ std::string visibleShareText(const CalculatorState& s, std::string_view separato
 void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
   s.Temperature = port.spinPosition();
   UpdateOverallColor(port, s.Temperature);
-  port.setDisplayText(DisplayText::Edit1, decText(s.Temperature));
+  port.setDisplayText(DisplayText::Temperature, decText(s.Temperature));
   const std::string separator = port.decimalSeparator();
   checked(Computation::PeakWavelengthAndPower, s.Temperature, [&] { computePeakAndPower(s); });
-  port.setDisplayText(DisplayText::Edit2, checked(Computation::PeakWavelength, s.Temperature,
-                                                  [&] { return peakWavelengthText(s); }));
-  port.setDisplayText(DisplayText::Edit3, checked(Computation::TotalPower, s.Temperature,
-                                                  [&] { return totalPowerText(s, separator); }));
+  port.setDisplayText(
+      DisplayText::PeakWavelength,
+      checked(Computation::PeakWavelength, s.Temperature, [&] { return peakWavelengthText(s); }));
+  port.setDisplayText(DisplayText::TotalPower, checked(Computation::TotalPower, s.Temperature, [&] {
+                        return totalPowerText(s, separator);
+                      }));
   checked(Computation::CurveScale, s.Temperature, [&] { computeCurveScale(s); });
   s.SweepWavelength = kSweepStart;
   s.SampleIndex = 1;
-  port.setDisplayText(DisplayText::Label1, checked(Computation::AxisLabels, s.Temperature,
-                                                   [&] { return topLabelText(s, separator); }));
-  port.setDisplayText(DisplayText::Label2, checked(Computation::AxisLabels, s.Temperature,
-                                                   [&] { return middleLabelText(s, separator); }));
+  port.setDisplayText(
+      DisplayText::TopAxisValue,
+      checked(Computation::AxisLabels, s.Temperature, [&] { return topLabelText(s, separator); }));
+  port.setDisplayText(DisplayText::MiddleAxisValue,
+                      checked(Computation::AxisLabels, s.Temperature,
+                              [&] { return middleLabelText(s, separator); }));
   clearFaultFlags();
   const unsigned sharedFaults = sweepCurve(s);
   throwOnFault(Computation::Curve, s.Temperature, raisedFaultFlags() | sharedFaults);
@@ -216,9 +220,9 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
     port.processPendingEvents();
   }
   const std::string shareSeparator = port.decimalSeparator();
-  port.setDisplayText(DisplayText::Edit4, checked(Computation::VisibleShare, s.Temperature, [&] {
-                        return visibleShareText(s, shareSeparator);
-                      }));
+  port.setDisplayText(DisplayText::VisibleShare,
+                      checked(Computation::VisibleShare, s.Temperature,
+                              [&] { return visibleShareText(s, shareSeparator); }));
 }
 
 }  // namespace

@@ -19,8 +19,17 @@
 
 namespace calc {
 
-// The six display texts that a cycle writes, in the order it writes them.
-enum class DisplayText { Edit1, Edit2, Edit3, Label1, Label2, Edit4 };
+// The six display texts that a cycle writes, in the order it writes them: the temperature, the
+// wavelength of the maximum, the total radiated power, the values at the top and the middle
+// tick of the vertical axis, and the visible share.
+enum class DisplayText {
+  Temperature,
+  PeakWavelength,
+  TotalPower,
+  TopAxisValue,
+  MiddleAxisValue,
+  VisibleShare
+};
 
 // What the cycle needs of the window.
 class CalculatorPort {

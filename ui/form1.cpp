@@ -533,22 +533,22 @@ void TForm1::setOverallColor(std::uint32_t colour) {
 void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   switch (field) {
-    case calc::DisplayText::Edit1:
+    case calc::DisplayText::Temperature:
       Edit1->setText(shown);
       break;
-    case calc::DisplayText::Edit2:
+    case calc::DisplayText::PeakWavelength:
       Edit2->setText(shown);
       break;
-    case calc::DisplayText::Edit3:
+    case calc::DisplayText::TotalPower:
       Edit3->setText(shown);
       break;
-    case calc::DisplayText::Edit4:
+    case calc::DisplayText::VisibleShare:
       Edit4->setText(shown);
       break;
-    case calc::DisplayText::Label1:
+    case calc::DisplayText::TopAxisValue:
       Label1->setText(shown);
       break;
-    case calc::DisplayText::Label2:
+    case calc::DisplayText::MiddleAxisValue:
       Label2->setText(shown);
       break;
   }

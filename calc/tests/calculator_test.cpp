@@ -97,11 +97,11 @@ TEST(DisplayTexts, CommaSeparatorInEveryTextWithDecimals) {
   Calculator calculator(30000);
   calculator.port.separator = ",";
   calculator.run();
-  EXPECT_EQ(calculator.port.text(DisplayText::Edit1), "30000");
-  EXPECT_EQ(calculator.port.text(DisplayText::Edit3), "4,593E04");
-  EXPECT_EQ(calculator.port.text(DisplayText::Label1), "3702,25000");
-  EXPECT_EQ(calculator.port.text(DisplayText::Label2), "1851,13000");
-  EXPECT_EQ(calculator.port.text(DisplayText::Edit4), "5,2 %");
+  EXPECT_EQ(calculator.port.text(DisplayText::Temperature), "30000");
+  EXPECT_EQ(calculator.port.text(DisplayText::TotalPower), "4,593E04");
+  EXPECT_EQ(calculator.port.text(DisplayText::TopAxisValue), "3702,25000");
+  EXPECT_EQ(calculator.port.text(DisplayText::MiddleAxisValue), "1851,13000");
+  EXPECT_EQ(calculator.port.text(DisplayText::VisibleShare), "5,2 %");
 }
 
 TEST(OverallColor, SetOnThePort) { EXPECT_EQ(Calculator(5800).run().port.colour, 0x00EAF3FFu); }
@@ -193,10 +193,10 @@ TEST(Sweep, EveryReachableTemperatureAndMode) {
                                           [](auto a, auto b) { return a.Y < b.Y; });
         ASSERT_EQ(top->Y, 18) << t;
       } else {
-        ASSERT_EQ(calculator.port.text(DisplayText::Label1), "1.00000") << t;
-        ASSERT_EQ(calculator.port.text(DisplayText::Label2), "0.50000") << t;
+        ASSERT_EQ(calculator.port.text(DisplayText::TopAxisValue), "1.00000") << t;
+        ASSERT_EQ(calculator.port.text(DisplayText::MiddleAxisValue), "0.50000") << t;
       }
-      const std::string& share = calculator.port.text(DisplayText::Edit4);
+      const std::string& share = calculator.port.text(DisplayText::VisibleShare);
       if (std::stod(share) > (largestShare.empty() ? -1.0 : std::stod(largestShare))) {
         largestShare = share;
         largestShareAt = t;
@@ -221,11 +221,12 @@ TEST(Sweep, XGrowsByZeroOrOnePixelWith249Repeats) {
 TEST(ScalingMode, ChangesOnlyTheLabelsAndTheCurve) {
   const Calculator automatic = Calculator(13000, true).run();
   const Calculator fixed = Calculator(13000, false).run();
-  for (const DisplayText field :
-       {DisplayText::Edit1, DisplayText::Edit2, DisplayText::Edit3, DisplayText::Edit4}) {
+  for (const DisplayText field : {DisplayText::Temperature, DisplayText::PeakWavelength,
+                                  DisplayText::TotalPower, DisplayText::VisibleShare}) {
     EXPECT_EQ(automatic.port.text(field), fixed.port.text(field));
   }
-  EXPECT_NE(automatic.port.text(DisplayText::Label1), fixed.port.text(DisplayText::Label1));
+  EXPECT_NE(automatic.port.text(DisplayText::TopAxisValue),
+            fixed.port.text(DisplayText::TopAxisValue));
   EXPECT_NE(automatic.port.drawn, fixed.port.drawn);
 }
 
@@ -265,7 +266,7 @@ TEST(Cycle, CycleNestedInTheEventPumpWinsEveryOutput) {
   calculator.run();
   const Calculator direct = Calculator(2500).run();
   EXPECT_EQ(calculator.port.texts, direct.port.texts);
-  EXPECT_EQ(calculator.port.text(DisplayText::Edit4), "4.8 %");
+  EXPECT_EQ(calculator.port.text(DisplayText::VisibleShare), "4.8 %");
   EXPECT_EQ(calculator.port.drawn, direct.port.drawn);
   EXPECT_EQ(calculator.port.colour, direct.port.colour);
 }
