@@ -19,6 +19,7 @@
 #include "plot/bitmap.h"
 #include "plot/curve_plotter.h"
 #include "plot/geometry.h"
+#include "plot/run_length_picture.h"
 #include "test_support/fake_calculator_port.h"
 
 namespace {
@@ -100,17 +101,23 @@ BENCHMARK_CAPTURE(plotterDraw, fixed_30000K, std::int16_t{30000}, false);
 BENCHMARK_CAPTURE(plotterDraw, automatic_5800K, std::int16_t{5800}, true);
 
 // The window's redraw in an arrow step: the curve alternates between `temperature` and 100 K
-// above, and only what changes is rewritten.
+// above, and only the parts that change are put together again.
 void plotterStep(benchmark::State& state, std::int16_t temperature, bool automatic) {
-  const plot::Bitmap background = backgroundStandIn();
+  const plot::RunLengthPicture background = plot::RunLengthPicture::of(backgroundStandIn());
   const std::array<calc::CurvePointTable, 2> curves{
       curveAt(temperature, automatic),
       curveAt(static_cast<std::int16_t>(temperature + 100), automatic)};
   plot::Bitmap picture(kPlotWidth, kPlotHeight);
   plot::CurvePlotter plotter(background);
-  std::size_t next = 0;
+  plotter.draw(picture, curves[0]);
+  std::size_t next = 1;
   for (auto _ : state) {
-    plotter.redraw(picture, curves[next]);
+    plotter.update(curves[next]);
+    for (const plot::ChangedArea& part : plotter.changedParts()) {
+      for (int y = part.top; y <= part.bottom; ++y) {
+        plotter.composeRow(y, part.left, part.right + 1, picture.pixelBytes(part.left, y));
+      }
+    }
     next = 1 - next;
     benchmark::DoNotOptimize(picture.bits());
     benchmark::ClobberMemory();

@@ -74,23 +74,10 @@ void CurvePlotter::draw(Bitmap& picture, const calc::CurvePointTable& CurvePoint
   for (int y = 0; y < height_; ++y) {
     composeRow(y, 0, width_, picture.pixelBytes(0, y));
   }
-  drawnInto_ = &picture;
-}
-
-ChangedArea CurvePlotter::redraw(Bitmap& picture, const calc::CurvePointTable& CurvePoints) {
-  if (drawnInto_ != &picture) {
-    draw(picture, CurvePoints);
-    return {0, 0, width_ - 1, height_ - 1};
-  }
-  trace(CurvePoints);
-  return forEachChange([this, &picture](int y, int left, int end) {
-    composeRow(y, left, end, picture.pixelBytes(left, y));
-  });
 }
 
 ChangedArea CurvePlotter::update(const calc::CurvePointTable& CurvePoints) {
   trace(CurvePoints);
-  drawnInto_ = nullptr;
   changedParts_.clear();
   // The band's first and last rows with a change, and its blocks that change in any of them.
   int top = -1;

@@ -34,10 +34,10 @@ struct ChangedArea {
 };
 
 // The same redraw, repeated over one background: the work that depends on the background
-// alone is done once, and each redraw writes every pixel of the picture at most once (the
-// curve and the fill are traced on pixel masks first, then the picture is put together row by
-// row). The plotter can also keep the drawing as masks alone and put any part of it together
-// on request (`update`, `composeRow`), so that no full picture need exist.
+// alone is done once. The curve and the fill are traced on pixel masks, and the drawing is kept
+// as those masks alone: `draw` puts a whole picture together writing each pixel once, and
+// `update` with `composeRow` tell which parts a new curve changes and put any part together on
+// request, so that no full picture need exist.
 class CurvePlotter {
  public:
   // `Background` must outlive the plotter and stay unchanged while the plotter is used.
@@ -47,11 +47,6 @@ class CurvePlotter {
   // Makes `picture` what DrawCurve(picture, Background, CurvePoints) makes it. The picture
   // has the background's size; it may be the background itself (a Bitmap one).
   void draw(Bitmap& picture, const calc::CurvePointTable& CurvePoints);
-
-  // The same result for a picture this plotter drew last and nobody changed since: only the
-  // blocks of 64 pixels of a row in which a pixel changes between grey, curve and background
-  // are written. Any other picture is drawn whole. Returns the area written.
-  ChangedArea redraw(Bitmap& picture, const calc::CurvePointTable& CurvePoints);
 
   // Makes the curve the plotter's drawing without writing any picture, and returns the area
   // (whole blocks of 64 pixels of a row) outside which no pixel differs from the drawing
@@ -104,7 +99,6 @@ class CurvePlotter {
   PixelMask filled_;                        // the area above the curve
   PixelMask drawnBoundary_;                 // boundary_ and filled_ of the drawing before
   PixelMask drawnFilled_;
-  const Bitmap* drawnInto_ = nullptr;  // the picture of the last drawing
   std::vector<ChangedArea> changedParts_;
 };
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Repeated redraws over one background write only what changes, and still give exactly the
-// picture of a stateless redraw; so does a drawing kept as masks and put together on request.
+// A drawing kept as masks over one background and put together on request gives exactly the
+// picture of a stateless redraw after any curve, and reports every part that changed.
+
+#include "plot/curve_plotter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 
 #include "char_picture.h"
 #include "curve_check.h"
-#include "plot/curve_plotter.h"
 #include "test_support/fake_calculator_port.h"
 
 namespace plot {
@@ -63,32 +64,6 @@ void expectEachDrawingExactWithinItsArea(const Bitmap& background, Bitmap before
     }
     before = picture;
   }
-}
-
-TEST(CurvePlotter, RedrawAfterAnyCurveEqualsAStatelessRedrawAndReportsWhatChanged) {
-  const Bitmap background = syntheticBackground();
-  CurvePlotter plotter(background);
-  Bitmap picture(kPlotWidth, kPlotHeight);
-  expectEachDrawingExactWithinItsArea(background, picture,
-                                      [&](const calc::CurvePointTable& points) {
-                                        const ChangedArea changed = plotter.redraw(picture, points);
-                                        return std::pair{changed, picture};
-                                      });
-}
-
-TEST(CurvePlotter, AnotherPictureIsDrawnWhole) {
-  const Bitmap background = syntheticBackground();
-  CurvePlotter plotter(background);
-  const calc::CurvePointTable points = ::test::curveAt(5800, true);
-  Bitmap first(kPlotWidth, kPlotHeight);
-  plotter.redraw(first, points);
-  Bitmap second(kPlotWidth, kPlotHeight);
-  const ChangedArea changed = plotter.redraw(second, points);
-  EXPECT_TRUE(second == first);
-  EXPECT_EQ(changed.left, 0);
-  EXPECT_EQ(changed.top, 0);
-  EXPECT_EQ(changed.right, kPlotWidth - 1);
-  EXPECT_EQ(changed.bottom, kPlotHeight - 1);
 }
 
 // The synthetic background with long runs laid over it: black rows at the top, a grey band

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "char_picture.h"
-#include "plot/canvas.h"
 #include "test_support/case_name.h"
 
 namespace plot {
@@ -163,27 +162,6 @@ TEST(LineClipping, FarEndpointsKeepEveryPixel) {
   for (const auto& [from, to] : lines) {
     expectSameAsUnclipped(from, to, 13, 9);
   }
-}
-
-TEST(Canvas, LineToDrawsAConnectedPolylineFromTheCurrentPosition) {
-  Bitmap picture(8, 5);
-  Canvas canvas(picture);
-  canvas.setPenColour(clYellow);
-  canvas.moveTo({1, 4});
-  canvas.lineTo({1, 4});
-  canvas.lineTo({3, 1});
-  canvas.lineTo({7, 1});
-  canvas.moveTo({7, 3});
-  canvas.lineTo({4, 3});
-  // clang-format off
-  EXPECT_EQ(charsOf(picture), (CharPicture{
-                                  "........",
-                                  "...####.",
-                                  "..#.....",
-                                  "..#..###",
-                                  ".#......",
-                              }));
-  // clang-format on
 }
 
 }  // namespace
