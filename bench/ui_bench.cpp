@@ -23,7 +23,7 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/built_in_pictures.h"
-#include "ui/plot_tools.h"
+#include "ui/plot_view/plot_tools.h"
 
 namespace {
 

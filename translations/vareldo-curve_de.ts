@@ -669,22 +669,6 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
         <source>Ends the program.</source>
         <translation>Beendet das Programm.</translation>
     </message>
-    <message>
-        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
-        <translation>Das eingebaute Bild des Diagramms ist beschädigt: Es hat %1 × %2 Pixel statt %3 × %4. Die Kurve kann nicht gezeichnet werden.</translation>
-    </message>
-    <message>
-        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
-        <translation>Die Kurve kann nicht gezeichnet werden: Das Diagramm konnte beim Öffnen des Fensters nicht eingerichtet werden.</translation>
-    </message>
-    <message>
-        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
-        <translation>Gezeigt sind die Wellenlängen von %1 nm bis %2 nm. Links und Rechts, Bild auf und Bild ab, Pos1 und Ende bewegen sich entlang des Diagramms.</translation>
-    </message>
-    <message>
-        <source>Position along the plot</source>
-        <translation>Position entlang des Diagramms</translation>
-    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -754,6 +738,25 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 bringt die Tastatur zum Diagramm: Links, Rechts, Pos1 und Ende bewegen sich entlang.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotView</name>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>Das eingebaute Bild des Diagramms ist beschädigt: Es hat %1 × %2 Pixel statt %3 × %4. Die Kurve kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>Die Kurve kann nicht gezeichnet werden: Das Diagramm konnte beim Öffnen des Fensters nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Gezeigt sind die Wellenlängen von %1 nm bis %2 nm. Links und Rechts, Bild auf und Bild ab, Pos1 und Ende bewegen sich entlang des Diagramms.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Position entlang des Diagramms</translation>
     </message>
 </context>
 <context>

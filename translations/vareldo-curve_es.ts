@@ -668,22 +668,6 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
         <source>Ends the program.</source>
         <translation>Sale del programa.</translation>
     </message>
-    <message>
-        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
-        <translation>La imagen incorporada del gráfico está dañada: tiene %1 × %2 píxeles en lugar de %3 × %4. No se puede dibujar la curva.</translation>
-    </message>
-    <message>
-        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
-        <translation>No se puede dibujar la curva: el gráfico no pudo prepararse al abrir la ventana.</translation>
-    </message>
-    <message>
-        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
-        <translation>Se muestran las longitudes de onda de %1 nm a %2 nm. Izquierda y Derecha, Re Pág y Av Pág, Inicio y Fin se mueven a lo largo del gráfico.</translation>
-    </message>
-    <message>
-        <source>Position along the plot</source>
-        <translation>Posición a lo largo del gráfico</translation>
-    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -753,6 +737,25 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 lleva el teclado al gráfico: Izquierda, Derecha, Inicio y Fin lo recorren.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotView</name>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>La imagen incorporada del gráfico está dañada: tiene %1 × %2 píxeles en lugar de %3 × %4. No se puede dibujar la curva.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>No se puede dibujar la curva: el gráfico no pudo prepararse al abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Se muestran las longitudes de onda de %1 nm a %2 nm. Izquierda y Derecha, Re Pág y Av Pág, Inicio y Fin se mueven a lo largo del gráfico.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Posición a lo largo del gráfico</translation>
     </message>
 </context>
 <context>

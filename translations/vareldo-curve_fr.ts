@@ -668,22 +668,6 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
         <source>Ends the program.</source>
         <translation>Quitte le programme.</translation>
     </message>
-    <message>
-        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
-        <translation>L&apos;image intégrée du graphique est endommagée : elle a %1 × %2 pixels au lieu de %3 × %4. La courbe ne peut pas être tracée.</translation>
-    </message>
-    <message>
-        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
-        <translation>La courbe ne peut pas être tracée : le graphique n&apos;a pas pu être préparé à l&apos;ouverture de la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
-        <translation>Longueurs d&apos;onde affichées de %1 nm à %2 nm. Gauche et Droite, Page précédente et Page suivante, Début et Fin déplacent le long du graphique.</translation>
-    </message>
-    <message>
-        <source>Position along the plot</source>
-        <translation>Position le long du graphique</translation>
-    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -753,6 +737,25 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 amène le clavier au graphique : Gauche, Droite, Début et Fin le parcourent.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotView</name>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>L&apos;image intégrée du graphique est endommagée : elle a %1 × %2 pixels au lieu de %3 × %4. La courbe ne peut pas être tracée.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>La courbe ne peut pas être tracée : le graphique n&apos;a pas pu être préparé à l&apos;ouverture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Longueurs d&apos;onde affichées de %1 nm à %2 nm. Gauche et Droite, Page précédente et Page suivante, Début et Fin déplacent le long du graphique.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Position le long du graphique</translation>
     </message>
 </context>
 <context>

@@ -668,22 +668,6 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
         <source>Ends the program.</source>
         <translation>Encerra o programa.</translation>
     </message>
-    <message>
-        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
-        <translation>A imagem embutida do gráfico está danificada: tem %1 × %2 pixels em vez de %3 × %4. A curva não pode ser desenhada.</translation>
-    </message>
-    <message>
-        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
-        <translation>A curva não pode ser desenhada: o gráfico não pôde ser preparado quando a janela foi aberta.</translation>
-    </message>
-    <message>
-        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
-        <translation>Comprimentos de onda de %1 nm a %2 nm mostrados. Esquerda e Direita, Page Up e Page Down, Home e End percorrem o gráfico.</translation>
-    </message>
-    <message>
-        <source>Position along the plot</source>
-        <translation>Posição ao longo do gráfico</translation>
-    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -753,6 +737,25 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 leva o teclado ao gráfico: Esquerda, Direita, Home e End o percorrem.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotView</name>
+    <message>
+        <source>The built-in plot picture is damaged: it has %1 × %2 pixels instead of %3 × %4. The curve cannot be drawn.</source>
+        <translation>A imagem embutida do gráfico está danificada: tem %1 × %2 pixels em vez de %3 × %4. A curva não pode ser desenhada.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be drawn: the plot could not be set up when the window opened.</source>
+        <translation>A curva não pode ser desenhada: o gráfico não pôde ser preparado quando a janela foi aberta.</translation>
+    </message>
+    <message>
+        <source>Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End move along the plot.</source>
+        <translation>Comprimentos de onda de %1 nm a %2 nm mostrados. Esquerda e Direita, Page Up e Page Down, Home e End percorrem o gráfico.</translation>
+    </message>
+    <message>
+        <source>Position along the plot</source>
+        <translation>Posição ao longo do gráfico</translation>
     </message>
 </context>
 <context>

@@ -3,28 +3,19 @@
 
 #include "ui/form1.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QImage>
-#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <future>
 #include <initializer_list>
-#include <stdexcept>
-#include <system_error>
 #include <utility>
-#include <vector>
 
 #include "calc/plot_geometry.h"
 #include "ui/built_in_pictures.h"
 #include "ui/decimal_separator.h"
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
-#include "ui/plot_tools.h"
+#include "ui/plot_view/plot_view.h"
 
 TForm1* Form1 = nullptr;
 
@@ -131,32 +122,6 @@ ui::Shape* makeTickMark(QWidget* parent, const char* name, int top) {
                    kBlack);
 }
 
-// The plotter's set-up (its masks, the background's runs in the curve's colour) depends on the
-// background alone, so it is done on another core while the controls are being built; where no
-// thread can be started, it is done when FormCreate asks for it. The calculator places the
-// curve in a picture of the plot's size; a background of another size (a damaged built-in
-// picture) makes the set-up fail.
-std::future<plot::CurvePlotter> prepareCurvePlotter(const plot::RunLengthPicture& background) {
-  const auto setUp = [&background] {
-    if (background.width() != calc::kPlotWidth || background.height() != calc::kPlotHeight) {
-      throw std::runtime_error(
-          TForm1::tr("The built-in plot picture is damaged: it has %1 × %2 pixels instead of "
-                     "%3 × %4. The curve cannot be drawn.")
-              .arg(background.width())
-              .arg(background.height())
-              .arg(calc::kPlotWidth)
-              .arg(calc::kPlotHeight)
-              .toStdString());
-    }
-    return plot::CurvePlotter(background);
-  };
-  try {
-    return std::async(std::launch::async, setUp);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, setUp);
-  }
-}
-
 // Makes `form` the program's window before any part of it is built, so that code run during
 // the construction finds it; returns the parent for the base class.
 QWidget* registerAsForm1(TForm1* form, QWidget* parent) {
@@ -172,9 +137,8 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start)
 TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPicture background)
     : QWidget(registerAsForm1(this, parent)),
       start_(start),
-      background_(std::move(background)),
-      plotterInPreparation_(prepareCurvePlotter(background_)),
-      separator_(decimalSeparatorOf(QLocale())) {
+      separator_(decimalSeparatorOf(QLocale())),
+      plot_(std::make_unique<ui::PlotView>(std::move(background))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VARELDO CURVE"));
   ui::installFontSubstitutes();
@@ -188,7 +152,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   createInfoPanel();
   setKeyboardOrder();
   describeControls();
-  letKeysMoveAlongThePlot();
+  showPlot();
   nameFieldsByTheirCaptions();
   loadPictures();
   trackFocusBeforeInfo();
@@ -200,7 +164,6 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   ui::showFocusCueOnceKeysAreUsed(this);
 
   bindHandlers();
-  plotTools_ = std::make_unique<ui::PlotTools>(this);
   runFormCreate();
 }
 
@@ -329,34 +292,10 @@ void TForm1::createPlotScrollBox() {
   ui::scrollSidewaysByWheel(ScrollBox1);
 }
 
-// F6 takes the focus to the plot's scroll bar (no stop of the Tab order), where Left and
-// Right, Page Up and Page Down, Home and End move along the plot. Assistive technology finds it
-// as a scroll bar with its value, and its description gives the wavelengths shown.
-void TForm1::letKeysMoveAlongThePlot() {
-  QScrollBar* along = ScrollBox1->horizontalScrollBar();
-  auto* toPlot = new QShortcut(QKeySequence(Qt::Key_F6), this);
-  toPlot->setContext(Qt::WindowShortcut);
-  connect(toPlot, &QShortcut::activated, along,
-          [along] { along->setFocus(Qt::ShortcutFocusReason); });
-  ui::moveSidewaysByKeys(along);
-  along->setAccessibleName(tr("Position along the plot"));
-  connect(along, &QScrollBar::valueChanged, this, &TForm1::describePlotPosition);
-  connect(along, &QScrollBar::rangeChanged, this, &TForm1::describePlotPosition);
-  describePlotPosition();
-}
+// The plot in ScrollBox1 and Image1, reading the calculator's state as each cycle leaves it.
+void TForm1::showPlot() { plot_->showIn({this, ScrollBox1, Image1, &calculator_, &separator_}); }
 
-void TForm1::describePlotPosition() {
-  QScrollBar* along = ScrollBox1->horizontalScrollBar();
-  const int first = along->value();
-  const int last = std::min(first + ScrollBox1->viewport()->width(), calc::kPlotWidth) - 1;
-  along->setAccessibleDescription(
-      tr("Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home "
-         "and End move along the plot.")
-          .arg(calc::WavelengthNmAtColumn(first))
-          .arg(calc::WavelengthNmAtColumn(last)));
-  QAccessibleEvent changed(along, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
-}
+ui::PlotTools& TForm1::plotTools() const { return plot_->tools(); }
 
 void TForm1::createInfoPanel() {
   Panel6 = makePanel(client_, "Panel6", QRect(0, 0, 1049, 713), kInfoGround, ui::Panel::Bevel::None,
@@ -506,8 +445,6 @@ void TForm1::fitRestoredWindowToScreen() {
 }
 
 void TForm1::loadPictures() {
-  Image1->setComposedPicture(QSize(background_.width(), background_.height()),
-                             [this](const QRect& area, QImage& rows) { composePlot(area, rows); });
   Image2->setPicture(ui::builtInPicture(kAxisCaptionPicture));
   // Decoded when "Info" first shows it, if ever, and not at start.
   Image4->setPictureLoader(ui::builtInPictureLoader(kInfoSheetPicture));
@@ -554,37 +491,6 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
   }
 }
 
-// The plot picture exists only as the plotter's drawing (the background before the first
-// curve) and is put together where it is shown.
-void TForm1::composePlot(const QRect& area, QImage& rows) const {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* out = reinterpret_cast<plot::Pixel32*>(rows.scanLine(y - area.top()));
-    if (plotter_) {
-      plotter_->composeRow(y, area.left(), area.right() + 1, out);
-    } else {
-      background_.copyRow(y, area.left(), area.right() + 1, out);
-    }
-  }
-}
-
-// Only the parts of the plot that change are repainted. Without a plotter (its set-up failed
-// when the window opened, and was reported then) the cycle ends here with an error.
-void TForm1::drawCurve(const calc::CurvePointTable& points) {
-  if (!plotter_) {
-    throw std::runtime_error(
-        tr("The curve cannot be drawn: the plot could not be set up when the window opened.")
-            .toStdString());
-  }
-  if (!plotter_->update(points).empty()) {
-    std::vector<QRect> parts;
-    for (const plot::ChangedArea& part : plotter_->changedParts()) {
-      parts.push_back(QRect(QPoint(part.left, part.top), QPoint(part.right, part.bottom)));
-    }
-    QRegion region;
-    region.setRects(parts.data(), static_cast<int>(parts.size()));
-    Image1->update(region);
-  }
-  emit curveRedrawn();
-}
+void TForm1::drawCurve(const calc::CurvePointTable& points) { plot_->drawCurve(points); }
 
 void TForm1::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

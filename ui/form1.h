@@ -8,10 +8,11 @@
 // 1049 × 713; while the window is smaller than that, the window scrolls it.
 //
 // The window is the calculator's port: the cycle reads the spin control and the scaling
-// switch through it and writes the texts and the circle colour. Its construction ends with
-// FormCreate, which takes the untouched copy of the plot picture, sets up the calculator
+// switch through it and writes the texts and the circle colour, and hands each new curve to
+// the plot (ui::PlotView), which the window builds over ScrollBox1 and Image1. Its
+// construction ends with FormCreate, which sets up the calculator, takes the plot's plotter
 // and runs the first cycle, so the window first shows the results for the laid-out
-// temperature. The plot picture is the plotter's bitmap, shown in place by Image1.
+// temperature.
 //
 // The handlers are bound only after the layout is built, so none runs while it loads. Each
 // runs on the GUI thread to its end; the event pump of a general recalculation is the one
@@ -23,12 +24,9 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
-#include <future>
 #include <memory>
-#include <optional>
 
 #include "calc/calculator.h"
-#include "plot/curve_plotter.h"
 #include "plot/run_length_picture.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
@@ -36,7 +34,8 @@
 
 namespace ui {
 class PlotTools;
-}
+class PlotView;
+}  // namespace ui
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
   Q_OBJECT
@@ -74,7 +73,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   // The calculator's state as the last cycle left it.
   const calc::CalculatorState& calculatorState() const { return calculator_; }
   // The plot's readout, kept curves and exports.
-  ui::PlotTools& plotTools() const { return *plotTools_; }
+  ui::PlotTools& plotTools() const;
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -141,10 +140,6 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   ui::Label* Label15 = nullptr;
   QPushButton* Button6 = nullptr;
 
- signals:
-  // The plot picture has been redrawn for the calculator's current state.
-  void curveRedrawn();
-
  protected:
   // calc::CalculatorPort: used by the cycle, reached from outside through the port.
   std::int16_t spinPosition() override;
@@ -168,8 +163,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void createInfoPanel();
   void setKeyboardOrder();
   void describeControls();
-  void letKeysMoveAlongThePlot();
-  void describePlotPosition();
+  void showPlot();
   void nameFieldsByTheirCaptions();
   void trackFocusBeforeInfo();
   void returnFocusAfterInfo();
@@ -177,7 +171,6 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void loadPictures();
   void bindHandlers();
   void runFormCreate();
-  void composePlot(const QRect& area, QImage& rows) const;
   void Recalculate();
   void applyScalingSwitch();           // the mode from the "on" button, then a cycle
   void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
@@ -186,17 +179,14 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   calc::CalculatorState calculator_;
-  plot::RunLengthPicture background_;  // the built-in plot picture, never drawn on
-  std::future<plot::CurvePlotter> plotterInPreparation_;  // until FormCreate takes it
-  std::optional<plot::CurvePlotter> plotter_;  // the curve over background_, from FormCreate on
-  std::string separator_;                      // the user's decimal separator, UTF-8
-  bool activated_ = false;                     // FormActivate has run
-  bool shown_ = false;                         // the window has been shown once
+  std::string separator_;   // the user's decimal separator, UTF-8
+  bool activated_ = false;  // FormActivate has run
+  bool shown_ = false;      // the window has been shown once
 
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
   // Last, so that it goes first, while every control still stands.
-  std::unique_ptr<ui::PlotTools> plotTools_;
+  std::unique_ptr<ui::PlotView> plot_;
 };
 
 // The window, valid from the start of its construction until it is destroyed.

@@ -19,6 +19,7 @@
 #include "ui/application.h"
 #include "ui/decimal_separator.h"
 #include "ui/form1.h"
+#include "ui/plot_view/plot_view.h"
 #include "ui/window_system.h"
 
 namespace {
@@ -105,7 +106,7 @@ void TForm1::runFormCreate() {
 // plotter's set-up failed: the controls then still compute, and only the curve is missing.
 void TForm1::FormCreate() {
   calc::InitCalculator(calculator_, *this);
-  plotter_.emplace(plotterInPreparation_.get());
+  plot_->takePlotter();
   Recalculate();
 }
 

@@ -7,7 +7,7 @@
 // and the plot's tooltip. Expected numbers come from Planck's law worked out in 40-digit
 // decimal arithmetic with the calculator's constants, and from the window's own texts.
 
-#include "ui/plot_tools.h"
+#include "ui/plot_view/plot_tools.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,8 +30,8 @@
 
 #include "test_support/qt_warnings.h"
 #include "ui/application.h"
-#include "ui/form1.h"
 #include "ui/built_in_pictures.h"
+#include "ui/form1.h"
 
 namespace {
 
@@ -131,6 +132,35 @@ class PaintedRegion : public QObject {
  private:
   QRegion region_;
 };
+
+// The pixels of the layer that its kept curves and their labels cover.
+QRegion drawnPixels(const ui::KeptCurvesOverlay& overlay) {
+  QImage layer(overlay.size(), QImage::Format_ARGB32);
+  layer.fill(Qt::transparent);
+  {
+    QPainter painter(&layer);
+    painter.setFont(overlay.font());
+    ui::paintKeptCurves(painter, overlay.placed(), layer.size(), layer.rect());
+  }
+  std::vector<QRect> runs;
+  for (int y = 0; y < layer.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    for (int x = 0; x < layer.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < layer.width() && qAlpha(row[x]) != 0) {
+        ++x;
+      }
+      runs.push_back(QRect(left, y, x - left, 1));
+    }
+  }
+  QRegion drawn;
+  drawn.setRects(runs.data(), static_cast<int>(runs.size()));
+  return drawn;
+}
 
 QByteArray contentsOf(const QString& path) {
   QFile file(path);
@@ -317,29 +347,38 @@ class PlotToolsTest : public QObject {
   }
 
   // After a change of the current curve, scale or scroll position with a curve kept, the
-  // kept curves' layer is repainted wherever it shows, not only where the plot picture
-  // changed: no part of a kept curve or of its label stays where it was.
+  // kept curves' layer is repainted wherever a kept curve or its label was drawn before the
+  // change or is drawn after it, not only where the plot picture changed: no part of a kept
+  // curve or of its label stays where it was. A scroll repaints the whole layer where it shows.
   void keptCurvesRepaintedWithTheCurrentCurve() {
     TForm1 form;
     showWindow(form);
     ui::KeptCurvesOverlay* overlay = toolsOf(form).overlay();
     toolsOf(form).keepAction()->trigger();  // 5800 K, automatic
     PaintedRegion painted(overlay);
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"Proxima Centauri", [&form] { QTest::mouseClick(form.Button3, Qt::LeftButton); }},
-        {"arrow step", [&form] { stepTo(form, 3100); }},
-        {"fixed scale", [&form] { QTest::mouseClick(form.RadioButton4, Qt::LeftButton); }},
-        {"scrolled", [&form] { form.ScrollBox1->horizontalScrollBar()->setValue(400); }},
-        {"Regulus", [&form] { QTest::mouseClick(form.Button4, Qt::LeftButton); }},
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+      bool wholeLayer;
     };
-    for (const auto& [what, change] : changes) {
+    const std::vector<Change> changes{
+        {"Proxima Centauri", [&form] { QTest::mouseClick(form.Button3, Qt::LeftButton); }, false},
+        {"arrow step", [&form] { stepTo(form, 3100); }, false},
+        {"fixed scale", [&form] { QTest::mouseClick(form.RadioButton4, Qt::LeftButton); }, false},
+        {"scrolled", [&form] { form.ScrollBox1->horizontalScrollBar()->setValue(400); }, true},
+        {"Regulus", [&form] { QTest::mouseClick(form.Button4, Qt::LeftButton); }, false},
+    };
+    for (const Change& change : changes) {
       QCoreApplication::processEvents();
       painted.clear();
-      change();
+      const QRegion drawnBefore = drawnPixels(*overlay);
+      change.make();
       QCoreApplication::processEvents();
       const QRegion shown = overlay->visibleRegion();
-      QVERIFY2(!shown.isEmpty(), what);
-      QVERIFY2((shown - painted.region()).isEmpty(), what);
+      QVERIFY2(!shown.isEmpty(), change.what);
+      const QRegion due = change.wholeLayer ? shown : (drawnBefore + drawnPixels(*overlay)) & shown;
+      QVERIFY2(!due.isEmpty(), change.what);
+      QVERIFY2((due - painted.region()).isEmpty(), change.what);
     }
   }
 

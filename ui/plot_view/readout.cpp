@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/readout.h"
+#include "ui/plot_view/readout.h"
 
 #include <QToolTip>
 #include <algorithm>

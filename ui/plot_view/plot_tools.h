@@ -13,14 +13,14 @@
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <optional>
 
-#include "ui/kept_curves.h"
-#include "ui/readout.h"
-
-class TForm1;
+#include "ui/plot_view/kept_curves.h"
+#include "ui/plot_view/plot_context.h"
+#include "ui/plot_view/readout.h"
 
 namespace ui {
 
@@ -31,9 +31,9 @@ class PlotTools : public QObject {
   // Asks where to save, starting from `suggestedPath`; an empty result means cancelled.
   using SavePathQuery = std::function<QString(SaveKind kind, const QString& suggestedPath)>;
 
-  // Joins the window's plot. The window owns the tools and destroys them before its
-  // controls, so that no event of a control reaches them from a window half torn down.
-  explicit PlotTools(TForm1* form);
+  // Joins the plot in `context`. The tools are destroyed before the widgets, so that no
+  // event of a widget reaches them from a window half torn down.
+  explicit PlotTools(PlotContext context);
 
   QAction* keepAction() const { return keep_; }
   QAction* clearAction() const { return clear_; }
@@ -52,6 +52,10 @@ class PlotTools : public QObject {
   // Replaces the file dialog (tests answer it themselves).
   void setSavePathQuery(SavePathQuery query) { savePathQuery_ = std::move(query); }
 
+  // The plot picture has been redrawn for the calculator's current state. Returns the part of
+  // the picture to repaint for the tools: where the kept curves were and are now.
+  QRegion curveRedrawn();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,7 +67,6 @@ class PlotTools : public QObject {
   void copyPicture();
   void savePictureFile();
   void saveValuesFile();
-  void curveRedrawn();
   void keptCurvesChanged();
   void scrolled();
   void updateReadout();
@@ -71,7 +74,7 @@ class PlotTools : public QObject {
   QString suggestedPath(SaveKind kind) const;
   void save(SaveKind kind, const std::function<QString(const QString& path)>& write);
 
-  TForm1* form_;
+  PlotContext context_;
   KeptCurves kept_;
   KeptCurvesOverlay* overlay_;
   ReadoutBox* readout_;

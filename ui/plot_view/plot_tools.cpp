@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/plot_tools.h"
+#include "ui/plot_view/plot_tools.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,7 +15,6 @@
 
 #include "ui/application.h"
 #include "ui/export.h"
-#include "ui/form1.h"
 
 namespace ui {
 
@@ -40,11 +39,11 @@ std::vector<std::int32_t> temperaturesOf(const KeptCurves& kept) {
 
 }  // namespace
 
-PlotTools::PlotTools(TForm1* form)
-    : form_(form),
-      overlay_(new KeptCurvesOverlay(form->Image1)),
-      readout_(new ReadoutBox(form->ScrollBox1->viewport())),
-      menu_(new QMenu(form)),
+PlotTools::PlotTools(PlotContext context)
+    : context_(std::move(context)),
+      overlay_(new KeptCurvesOverlay(context_.picture)),
+      readout_(new ReadoutBox(context_.box->viewport())),
+      menu_(new QMenu(context_.window)),
       savePathQuery_(
           [this](SaveKind kind, const QString& path) { return askSavePath(kind, path); }) {
   setObjectName(QStringLiteral("PlotTools"));
@@ -60,21 +59,21 @@ PlotTools::PlotTools(TForm1* form)
                           &PlotTools::saveValuesFile);
   clear_->setEnabled(false);
 
-  form->Image1->setMouseTracking(true);
-  form->Image1->installEventFilter(this);
-  form->Image1->setToolTip(shortcutList());
-  connect(form->ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+  context_.picture->setMouseTracking(true);
+  context_.picture->installEventFilter(this);
+  context_.picture->setToolTip(shortcutList());
+  connect(context_.box->horizontalScrollBar(), &QScrollBar::valueChanged, this,
           &PlotTools::scrolled);
-  connect(form, &TForm1::curveRedrawn, this, &PlotTools::curveRedrawn);
+  connect(&kept_, &KeptCurves::changed, this, &PlotTools::keptCurvesChanged);
 }
 
 QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
                               void (PlotTools::*slot)()) {
-  auto* action = new QAction(text, form_);
+  auto* action = new QAction(text, context_.window);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   connect(action, &QAction::triggered, this, slot);
-  form_->addAction(action);
+  context_.window->addAction(action);
   menu_->addAction(action);
   return action;
 }
@@ -92,16 +91,16 @@ QString PlotTools::shortcutList() const {
 }
 
 QImage PlotTools::pictureAsSeen() const {
-  const QImage& picture = form_->Image1->picture();
+  const QImage& picture = context_.picture->picture();
   return kept_.empty() ? picture.copy() : withKeptCurves(picture, overlay_->placed());
 }
 
 bool PlotTools::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_->Image1) {
+  if (watched == context_.picture) {
     switch (event->type()) {
       case QEvent::MouseMove:
-        pointer_ = form_->Image1->mapTo(form_->ScrollBox1->viewport(),
-                                        static_cast<QMouseEvent*>(event)->position().toPoint());
+        pointer_ = context_.picture->mapTo(context_.box->viewport(),
+                                           static_cast<QMouseEvent*>(event)->position().toPoint());
         updateReadout();
         break;
       case QEvent::Leave:
@@ -126,27 +125,24 @@ void PlotTools::updateReadout() {
   if (!pointer_) {
     return;
   }
-  const QPoint onPicture = form_->Image1->mapFrom(form_->ScrollBox1->viewport(), *pointer_);
+  const QPoint onPicture = context_.picture->mapFrom(context_.box->viewport(), *pointer_);
   const std::optional<calc::Readout> readout =
-      form_->Image1->rect().contains(onPicture)
-          ? calc::ReadoutAtColumn(onPicture.x(), form_->calculatorState().Temperature)
+      context_.picture->rect().contains(onPicture)
+          ? calc::ReadoutAtColumn(onPicture.x(), context_.state->Temperature)
           : std::nullopt;
   if (!readout) {
     readout_->hide();
     return;
   }
-  readout_->showBeside(
-      *pointer_,
-      readoutText(*readout, static_cast<calc::CalculatorPort&>(*form_).decimalSeparator()));
+  readout_->showBeside(*pointer_, readoutText(*readout, *context_.separator));
 }
 
-// The plot repaints only the parts of its picture that changed, but every kept curve moves
-// with the current curve's scale: the layer is repainted whole.
-void PlotTools::curveRedrawn() {
-  overlay_->refresh(kept_, form_->calculatorState().CurveScale);
-  overlay_->update();
-  keep_->setEnabled(!kept_.contains(form_->calculatorState().Temperature));
+// Every kept curve moves with the current curve's scale.
+QRegion PlotTools::curveRedrawn() {
+  const QRegion moved = overlay_->refresh(kept_, context_.state->CurveScale);
+  keep_->setEnabled(!kept_.contains(context_.state->Temperature));
   updateReadout();
+  return moved;
 }
 
 // A scroll moves the kept curves' layer with the picture; it is repainted whole all the same,
@@ -160,18 +156,12 @@ void PlotTools::scrolled() {
 
 void PlotTools::keptCurvesChanged() {
   clear_->setEnabled(!kept_.empty());
-  curveRedrawn();
+  context_.picture->update(curveRedrawn());
 }
 
-void PlotTools::keepCurve() {
-  kept_.keep(form_->calculatorState().Temperature);
-  keptCurvesChanged();
-}
+void PlotTools::keepCurve() { kept_.keep(context_.state->Temperature); }
 
-void PlotTools::clearKeptCurves() {
-  kept_.clear();
-  keptCurvesChanged();
-}
+void PlotTools::clearKeptCurves() { kept_.clear(); }
 
 void PlotTools::copyPicture() { QGuiApplication::clipboard()->setImage(pictureAsSeen()); }
 
@@ -184,7 +174,7 @@ void PlotTools::savePictureFile() {
 
 void PlotTools::saveValuesFile() {
   save(SaveKind::Values, [this](const QString& path) {
-    return writeFile(path, valuesCsv(form_->calculatorState().Temperature, temperaturesOf(kept_)));
+    return writeFile(path, valuesCsv(context_.state->Temperature, temperaturesOf(kept_)));
   });
 }
 
@@ -213,14 +203,14 @@ QString PlotTools::suggestedPath(SaveKind kind) const {
       lastFolder_.isEmpty() ? QStandardPaths::writableLocation(folderFor(kind)) : lastFolder_;
   const QString name = QStringLiteral("%1-%2K.%3")
                            .arg(QLatin1String(VARELDO_PROGRAM))
-                           .arg(form_->calculatorState().Temperature)
+                           .arg(context_.state->Temperature)
                            .arg(fileSuffix(kind));
   return QDir(folder).filePath(name);
 }
 
 QString PlotTools::askSavePath(SaveKind kind, const QString& suggestedPath) {
   const bool picture = kind == SaveKind::Picture;
-  QFileDialog dialog(form_, picture ? tr("Save picture") : tr("Save values"));
+  QFileDialog dialog(context_.window, picture ? tr("Save picture") : tr("Save values"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(picture ? tr("PNG pictures (*.png)") : tr("CSV tables (*.csv)"));
   dialog.setDefaultSuffix(fileSuffix(kind));

@@ -9,7 +9,9 @@
 // or copied picture on a copy.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -24,7 +26,9 @@ class QPainter;
 
 namespace ui {
 
-class KeptCurves {
+// The kept curves' one source: the overlay, the saved values and the picture read them here.
+class KeptCurves : public QObject {
+  Q_OBJECT
  public:
   static constexpr std::size_t kCapacity = 3;
   // Thin-line colours: none is the current curve's yellow, the grey above it or a colour
@@ -40,12 +44,16 @@ class KeptCurves {
   // Keeps the curve of `temperature`. With three kept, the oldest is replaced and its
   // colour passes to the new one. A temperature already kept changes nothing.
   void keep(std::int32_t temperature);
-  void clear() { curves_.clear(); }
+  void clear();
 
   bool contains(std::int32_t temperature) const;
   bool empty() const { return curves_.empty(); }
   // Oldest first.
   const std::vector<Curve>& curves() const { return curves_; }
+
+ signals:
+  // Curves have been kept or cleared.
+  void changed();
 
  private:
   QColor freeColour() const;
@@ -65,9 +73,16 @@ struct PlacedCurve {
 std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale);
 
 // Draws placed curves and their labels onto a painter over a plot picture of size
-// `picture`: one-pixel lines without smoothing, in picture pixels.
+// `picture`: one-pixel lines without smoothing, in picture pixels. Only the segments that
+// reach into `area` are drawn; the painter clips.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
-                     const QSize& picture);
+                     const QSize& picture, const QRect& area);
+
+// A part of a picture of size `picture` that holds all paintKeptCurves paints for `curves`
+// with the font `font`: each run of a few samples' segments and each label, a pixel wider,
+// widened to whole cells of 64 × 16 pixels.
+QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves, const QSize& picture,
+                           const QFont& font);
 
 // `picture` with the placed curves drawn over it, in 24-bit RGB.
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves);
@@ -79,9 +94,10 @@ class KeptCurvesOverlay : public QWidget {
  public:
   explicit KeptCurvesOverlay(QWidget* picture);
 
-  // Places the kept curves in `curveScale`, after they or the current curve changed, and
-  // shows the layer while curves are kept. The caller asks for the repaint.
-  void refresh(const KeptCurves& kept, calc::Extended curveScale);
+  // Places the kept curves in `curveScale`, after they or the current curve changed, and shows
+  // the layer while curves are kept. Returns where the curves were and where they are now: the
+  // part of the picture, with the layer over it, that the caller has repainted.
+  QRegion refresh(const KeptCurves& kept, calc::Extended curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
 
  protected:
@@ -89,6 +105,7 @@ class KeptCurvesOverlay : public QWidget {
 
  private:
   std::vector<PlacedCurve> placed_;
+  QRegion drawn_;  // where placed_ is painted
 };
 
 }  // namespace ui

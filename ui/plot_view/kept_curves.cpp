@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/plot_view/kept_curves.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+constexpr int kLabelPixelSize = 12;         // [px] height of a temperature label's font
+constexpr int kLabelGap = 4;                // [px] between a curve's maximum and its label
+constexpr std::size_t kSamplesPerPart = 8;  // of a curve, in one rectangle of its region
+
+// Draws the curve's segments that reach into `area`, each run of them as one polyline, so that
+// a repaint of part of the picture passes over the rest.
+void drawSegmentsWithin(QPainter& painter, const calc::CurvePointTable& points, const QRect& area) {
+  const auto reaches = [&points, &area](std::size_t i) {
+    return std::max(points[i].X, points[i + 1].X) >= area.left() &&
+           std::min(points[i].X, points[i + 1].X) <= area.right() &&
+           std::max(points[i].Y, points[i + 1].Y) >= area.top() &&
+           std::min(points[i].Y, points[i + 1].Y) <= area.bottom();
+  };
+  QPolygon line;
+  for (std::size_t i = 0; i + 1 < calc::kCurveSampleCount; ++i) {
+    if (!reaches(i)) {
+      continue;
+    }
+    line.clear();
+    line << QPoint(points[i].X, points[i].Y);
+    for (; i + 1 < calc::kCurveSampleCount && reaches(i); ++i) {
+      line << QPoint(points[i + 1].X, points[i + 1].Y);
+    }
+    painter.drawPolyline(line);
+  }
+}
+
+// The highest point of a curve among the picture's columns (the first one of a flat top).
+calc::TPoint maximumOf(const calc::CurvePointTable& points, int pictureWidth) {
+  calc::TPoint top = points[0];
+  for (std::size_t i = 1; i < calc::kCurveSampleCount && points[i].X < pictureWidth; ++i) {
+    if (points[i].Y < top.Y) {
+      top = points[i];
+    }
+  }
+  return top;
+}
+
+QFont labelFont(QFont font) {
+  font.setPixelSize(kLabelPixelSize);
+  font.setBold(true);
+  return font;
+}
+
+QString labelText(const PlacedCurve& curve) {
+  return KeptCurvesOverlay::tr("%1 K").arg(curve.temperature);
+}
+
+// Where the label's baseline starts: right of and above the maximum, moved into the picture
+// where the maximum lies near or beyond its edge.
+QPoint labelOrigin(const PlacedCurve& curve, const QSize& picture, const QFontMetrics& metrics) {
+  const calc::TPoint top = maximumOf(curve.points, picture.width());
+  const int left = std::clamp(top.X + kLabelGap, 0,
+                              picture.width() - metrics.horizontalAdvance(labelText(curve)));
+  const int baseline =
+      std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent());
+  return {left, baseline};
+}
+
+void paintLabel(QPainter& painter, const PlacedCurve& curve, const QSize& picture) {
+  painter.drawText(labelOrigin(curve, picture, painter.fontMetrics()), labelText(curve));
+}
+
+// The cells of a grid over a picture that a drawing touches. As a region, they are the runs of
+// touched cells in each band of rows: few rectangles, made in the order a region keeps them,
+// however many parts were added.
+class TouchedCells {
+ public:
+  explicit TouchedCells(const QSize& picture)
+      : picture_(QPoint(0, 0), picture),
+        columns_((picture.width() + kCellWidth - 1) / kCellWidth),
+        bands_((picture.height() + kCellHeight - 1) / kCellHeight),
+        cells_(static_cast<std::size_t>(columns_ * bands_)) {}
+
+  void add(const QRect& area) {
+    const QRect inside = area & picture_;
+    if (inside.isEmpty()) {
+      return;
+    }
+    for (int band = inside.top() / kCellHeight; band <= inside.bottom() / kCellHeight; ++band) {
+      const auto row = cells_.begin() + band * columns_;
+      std::fill(row + inside.left() / kCellWidth, row + inside.right() / kCellWidth + 1, true);
+    }
+  }
+
+  QRegion region() const {
+    std::vector<QRect> runs;
+    for (int band = 0; band < bands_; ++band) {
+      const auto row = cells_.begin() + band * columns_;
+      for (int column = 0; column < columns_;) {
+        if (!row[column]) {
+          ++column;
+          continue;
+        }
+        const int first = column;
+        while (column < columns_ && row[column]) {
+          ++column;
+        }
+        runs.push_back(QRect(QPoint(first * kCellWidth, band * kCellHeight),
+                             QPoint(column * kCellWidth - 1, (band + 1) * kCellHeight - 1)) &
+                       picture_);
+      }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+  }
+
+ private:
+  static constexpr int kCellWidth = 64;   // [px]
+  static constexpr int kCellHeight = 16;  // [px]
+
+  QRect picture_;
+  int columns_;
+  int bands_;
+  std::vector<bool> cells_;
+};
+
+// The bounding rectangles of the curve's segments, a few samples at a time, a pixel wider.
+void addSegmentParts(TouchedCells& cells, const calc::CurvePointTable& points) {
+  for (std::size_t first = 0; first + 1 < calc::kCurveSampleCount; first += kSamplesPerPart) {
+    const std::size_t end = std::min(first + kSamplesPerPart + 1, calc::kCurveSampleCount);
+    int left = points[first].X;
+    int right = left;
+    int top = points[first].Y;
+    int bottom = top;
+    for (std::size_t i = first + 1; i < end; ++i) {
+      left = std::min(left, points[i].X);
+      right = std::max(right, points[i].X);
+      top = std::min(top, points[i].Y);
+      bottom = std::max(bottom, points[i].Y);
+    }
+    cells.add(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1));
+  }
+}
+
+}  // namespace
+
+void KeptCurves::keep(std::int32_t temperature) {
+  if (contains(temperature)) {
+    return;
+  }
+  calc::CurveExitances exitances = calc::ExitancesOfCurve(temperature);
+  if (curves_.size() == kCapacity) {
+    const QColor colour = curves_.front().colour;
+    curves_.erase(curves_.begin());
+    curves_.push_back({temperature, colour, std::move(exitances)});
+  } else {
+    curves_.push_back({temperature, freeColour(), std::move(exitances)});
+  }
+  emit changed();
+}
+
+void KeptCurves::clear() {
+  if (!curves_.empty()) {
+    curves_.clear();
+    emit changed();
+  }
+}
+
+bool KeptCurves::contains(std::int32_t temperature) const {
+  return std::any_of(curves_.begin(), curves_.end(), [temperature](const Curve& curve) {
+    return curve.temperature == temperature;
+  });
+}
+
+QColor KeptCurves::freeColour() const {
+  for (const QRgb rgb : kColours) {
+    const QColor colour(rgb);
+    if (std::none_of(curves_.begin(), curves_.end(),
+                     [&colour](const Curve& curve) { return curve.colour == colour; })) {
+      return colour;
+    }
+  }
+  return QColor(kColours.front());
+}
+
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale) {
+  std::vector<PlacedCurve> placed;
+  placed.reserve(kept.curves().size());
+  for (const KeptCurves::Curve& curve : kept.curves()) {
+    placed.push_back(
+        {curve.temperature, curve.colour, calc::PlaceCurve(curve.exitances, curveScale)});
+  }
+  return placed;
+}
+
+void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
+                     const QSize& picture, const QRect& area) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(labelFont(painter.font()));
+  for (const PlacedCurve& curve : curves) {
+    painter.setPen(QPen(curve.colour, 1));
+    drawSegmentsWithin(painter, curve.points, area);
+    paintLabel(painter, curve, picture);
+  }
+  painter.restore();
+}
+
+QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves, const QSize& picture,
+                           const QFont& font) {
+  const QFontMetrics metrics(labelFont(font));
+  TouchedCells cells(picture);
+  for (const PlacedCurve& curve : curves) {
+    addSegmentParts(cells, curve.points);
+    const QPoint origin = labelOrigin(curve, picture, metrics);
+    const QRect label(origin.x(), origin.y() - metrics.ascent(),
+                      metrics.horizontalAdvance(labelText(curve)), metrics.height());
+    cells.add(label.adjusted(-2, -2, 2, 2));
+  }
+  return cells.region();
+}
+
+QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves) {
+  QImage seen = picture.convertToFormat(QImage::Format_RGB32);
+  {
+    QPainter painter(&seen);
+    paintKeptCurves(painter, curves, seen.size(), seen.rect());
+  }
+  return seen.convertToFormat(QImage::Format_RGB888);
+}
+
+KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
+  setObjectName(QStringLiteral("KeptCurvesOverlay"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(picture->rect());
+  hide();
+}
+
+QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveScale) {
+  const QRegion before = drawn_;
+  placed_ = placeKeptCurves(kept, curveScale);
+  setGeometry(parentWidget()->rect());
+  setVisible(!placed_.empty());
+  drawn_ = regionOfKeptCurves(placed_, size(), font());
+  return before + drawn_;
+}
+
+void KeptCurvesOverlay::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  paintKeptCurves(painter, placed_, size(), event->rect());
+}
+
+}  // namespace ui
