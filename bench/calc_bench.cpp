@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Cost of the calculator against its irreducible work, the 2872 exponentials of a cycle, and,
-// in an x87 build with MPFR installed, of the cycle on the software extended arithmetic
-// (softCycleWithoutRedraw) against both; the ratios to the exponentials follow the table.
+// in an x87 build, of the cycle on the portable extended arithmetic (softCycleWithoutRedraw)
+// against both; the ratios to the exponentials follow the table.
 //   build/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,18 @@ namespace calc {
 
 namespace {
 
-constexpr int kHardwareFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+// The processor's status flags, where it has them (WebAssembly has none: its back-end records
+// every fault itself).
+#if defined(FE_OVERFLOW) && defined(FE_DIVBYZERO) && defined(FE_INVALID)
+constexpr int kOverflow = FE_OVERFLOW;
+constexpr int kDivisionByZero = FE_DIVBYZERO;
+constexpr int kInvalid = FE_INVALID;
+#else
+constexpr int kOverflow = 0;
+constexpr int kDivisionByZero = 0;
+constexpr int kInvalid = 0;
+#endif
+constexpr int kHardwareFaults = kOverflow | kDivisionByZero | kInvalid;
 
 const Extended kLog2E = Extended::fromDecimal("1.4426950408889634073599246810018921");  // log₂e
 
@@ -26,15 +37,17 @@ Extended extendedLn(Extended x) { return naturalLog(x); }
 Extended extendedPow(Extended t, Extended y) { return extendedExp(y * extendedLn(t)); }
 
 void clearFaultFlags() {
-  std::feclearexcept(kHardwareFaults);
+  if constexpr (kHardwareFaults != 0) {
+    std::feclearexcept(kHardwareFaults);
+  }
   clearBackEndFaultFlags();
 }
 
 unsigned raisedFaultFlags() {
-  const int raised = std::fetestexcept(kHardwareFaults);
-  return ((raised & FE_OVERFLOW) != 0 ? kOverflowFault : 0u) |
-         ((raised & FE_DIVBYZERO) != 0 ? kDivisionByZeroFault : 0u) |
-         ((raised & FE_INVALID) != 0 ? kInvalidOperationFault : 0u) | backEndFaultFlags();
+  const int raised = kHardwareFaults != 0 ? std::fetestexcept(kHardwareFaults) : 0;
+  return ((raised & kOverflow) != 0 ? kOverflowFault : 0u) |
+         ((raised & kDivisionByZero) != 0 ? kDivisionByZeroFault : 0u) |
+         ((raised & kInvalid) != 0 ? kInvalidOperationFault : 0u) | backEndFaultFlags();
 }
 
 }  // namespace calc

@@ -9,10 +9,10 @@
 // rounds its exact result once, to nearest with ties to even. Every displayed digit follows
 // from this arithmetic, so the back-ends must agree:
 //   - VARELDO_EXTENDED_X87: `long double` where it is the x87 extended format (fast);
-//   - VARELDO_EXTENDED_MPFR: GNU MPFR at 64 bits with the same exponent range and subnormals.
+//   - VARELDO_EXTENDED_SOFT: standard C++ on 64- and 128-bit integers, on any processor.
 // CMake chooses one (cmake/ExtendedBackend.cmake) and names it in its output.
 // + − × ÷, the conversions and the decimal constants give the same bits on both. 2^f − 1 and
-// ln are correctly rounded on the software back-end; the x87 instructions (f2xm1, fyl2x) come
+// ln are correctly rounded on the portable back-end; the x87 instructions (f2xm1, fyl2x) come
 // within one unit in the last place and miss the correctly rounded value for a few percent of
 // arguments. The state table (tools/state_table) compares every text, colour and curve point
 // the window can show and finds that none depends on such a difference.
@@ -56,8 +56,8 @@ enum FaultFlag : unsigned {
 
 #if defined(VARELDO_EXTENDED_X87)
 #include "calc/extended_x87.h"
-#elif defined(VARELDO_EXTENDED_MPFR)
-#include "calc/extended_mpfr.h"
+#elif defined(VARELDO_EXTENDED_SOFT)
+#include "calc/extended_soft.h"
 #else
 #error "No extended arithmetic back-end chosen: configure the project with CMake."
 #endif

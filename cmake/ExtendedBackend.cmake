@@ -3,12 +3,13 @@
 #
 # Chooses the back-end of the calculator's extended arithmetic (calc/extended.h) and names it:
 #   x87   `long double` where it is the 80-bit x87 format (x86 with GCC or Clang), the fast path;
-#   mpfr  GNU MPFR at 64 bits with the x87 exponent range, on every other target, or on x86
-#         with -DVARELDO_SOFT_EXTENDED=ON.
-# Sets VARELDO_EXTENDED_BACKEND to x87 or mpfr, and the imported target MPFR::MPFR where MPFR is found.
-# Stops with what to install when neither back-end can be built.
+#   soft  standard C++ on 64- and 128-bit integers, on every other target, or on x86 with
+#         -DVARELDO_SOFT_EXTENDED=ON.
+# Sets VARELDO_EXTENDED_BACKEND to x87 or soft, and the imported target MPFR::MPFR where GNU
+# MPFR is found: the tests' independent reference for the portable back-end, and nothing more.
+# Stops with what is missing when the compiler has neither.
 
-option(VARELDO_SOFT_EXTENDED "Use the software (GNU MPFR) extended arithmetic even where long double is the x87 format" OFF)
+option(VARELDO_SOFT_EXTENDED "Use the portable extended arithmetic even where long double is the x87 format" OFF)
 
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles([[
@@ -25,8 +26,6 @@ int main() {
 }
 ]] VARELDO_HAVE_X87_LONG_DOUBLE)
 
-# MPFR is looked for everywhere: the x87 build uses it, where present, to benchmark the
-# software arithmetic beside its own.
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_library(MPFR_LIBRARY mpfr)
 find_library(GMP_LIBRARY gmp)
@@ -44,19 +43,19 @@ if(VARELDO_HAVE_X87_LONG_DOUBLE AND NOT VARELDO_SOFT_EXTENDED)
   return()
 endif()
 
-if(NOT TARGET MPFR::MPFR)
-  if(VARELDO_SOFT_EXTENDED)
-    set(reason "The software extended arithmetic was asked for (VARELDO_SOFT_EXTENDED)")
-  else()
-    set(reason "This target (${CMAKE_SYSTEM_PROCESSOR}, ${CMAKE_CXX_COMPILER_ID}) has no x87 "
-               "long double, so the calculator needs its software extended arithmetic")
-  endif()
+# The portable back-end multiplies 64-bit significands into 128-bit integers.
+check_cxx_source_compiles([[
+int main() {
+  unsigned __int128 x = static_cast<unsigned __int128>(~0ull) * ~0ull;
+  return static_cast<int>(x >> 120);
+}
+]] VARELDO_HAVE_INT128)
+if(NOT VARELDO_HAVE_INT128)
   message(FATAL_ERROR
-    "${reason}, which needs GNU MPFR 4.2 or newer and GMP, and they were not found. "
-    "On Debian or Ubuntu install the package libmpfr-dev (for a cross build the target's one, "
-    "e.g. libmpfr-dev:arm64); elsewhere install MPFR's development files or point "
-    "MPFR_INCLUDE_DIR, MPFR_LIBRARY and GMP_LIBRARY at them.")
+    "This compiler (${CMAKE_CXX_COMPILER_ID} for ${CMAKE_SYSTEM_PROCESSOR}) has no x87 long "
+    "double and no unsigned __int128, which the portable extended arithmetic needs; use GCC or "
+    "Clang.")
 endif()
 
-set(VARELDO_EXTENDED_BACKEND mpfr)
-message(STATUS "Extended arithmetic: GNU MPFR, 64-bit significand, x87 exponent range (software)")
+set(VARELDO_EXTENDED_BACKEND soft)
+message(STATUS "Extended arithmetic: portable, 64-bit significand, x87 exponent range (software)")

@@ -4,7 +4,7 @@
 # Cross build for 64-bit ARM Linux on a Debian x86-64 machine:
 #   the compiler  g++-aarch64-linux-gnu
 #   the libraries Debian's arm64 multiarch packages (dpkg --add-architecture arm64), e.g.
-#                 qt6-base-dev:arm64 libgtest-dev:arm64 libmpfr-dev:arm64
+#                 qt6-base-dev:arm64 libgtest-dev:arm64
 #   the Qt tools  the build machine's own (moc, rcc, uic: qt6-base-dev-tools)
 #   the tests     run through qemu-user (qemu-aarch64), which finds the arm64 loader and
 #                 libraries where multiarch installs them.

@@ -4,7 +4,7 @@
 #
 # The same digits on other processors. Builds the program twice more and runs the calculator,
 # plot and window tests there:
-#   build-soft   x86 on the software extended arithmetic (preset "soft");
+#   build-soft   x86 on the portable extended arithmetic (preset "soft");
 #   build-arm64  64-bit ARM, cross-compiled, its tests run under qemu-user (preset "arm64").
 # In each, the state table of every reachable state is compared, byte for byte, with the
 # table that the x87 build in build/ writes in the same run. Under emulation the long sweeps
@@ -16,6 +16,15 @@ jobs=$(nproc)
 
 cmake --build build -j "$jobs" --target state_table
 reference=$PWD/build/tools/state_table/state_table
+
+# The portable arithmetic is the program's own: no symbol of GNU MPFR or GMP in $2, linked by
+# the build $1's `nm` tool.
+links_no_mpfr() {
+  if "$1" -C "$2" | grep -Eq '(^| )(mpfr_|__gmp)'; then
+    echo "$2 links GNU MPFR or GMP" >&2
+    exit 1
+  fi
+}
 
 # Every test of the calculator, the plotter, the window and the state table; $1 is the build.
 run_tests() {
@@ -34,11 +43,13 @@ real_window_tests='^real_|^take_away_test$'
 cmake --preset soft -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
 cmake --build build-soft -j "$jobs" --target calc_tests plot_tests state_table vareldo-curve \
   "${window_targets[@]}"
+links_no_mpfr nm build-soft/app/vareldo-curve
 run_tests build-soft -E "$real_window_tests"
 
 cmake --preset arm64 -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
 cmake --build build-arm64 -j "$jobs" --target calc_tests plot_tests state_table \
   "${window_targets[@]}"
+links_no_mpfr aarch64-linux-gnu-nm build-arm64/tools/state_table/state_table
 # The command-line tests start the program as a child process, which only runs here where the
 # kernel hands ARM programs to qemu (binfmt_misc); the x86 builds run them.
 run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$real_window_tests|^command_line(_language)?_test$"

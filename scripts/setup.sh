@@ -5,7 +5,7 @@
 # root or through sudo.
 #
 # Usage: setup.sh            everything: the program, the tests, the benchmarks, packaging,
-#                            the software arithmetic and the 64-bit ARM build
+#                            the portable arithmetic's reference and the 64-bit ARM build
 #        setup.sh --program  only what building and running the program need
 #
 # The 64-bit ARM build and its tests (scripts/portable.sh) need the cross compiler, qemu-user
@@ -20,7 +20,8 @@ program_packages=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
 # The tests and benchmarks, the tests on a virtual X screen, the licence check, the validators,
-# the Debian package, the software arithmetic and the cross build.
+# the Debian package, GNU MPFR (the tests' reference for the portable arithmetic) and the cross
+# build.
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool matchbox-window-manager imagemagick x11-utils xclip
@@ -31,7 +32,7 @@ test_packages=(
 )
 arm64_packages=(
   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libfontconfig-dev:arm64 libxcb1-dev:arm64
-  libgtest-dev:arm64 libmpfr-dev:arm64
+  libgtest-dev:arm64
 )
 
 case "${1:-}" in

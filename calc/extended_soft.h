@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vareldo Curve team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The software back-end of `Extended` (see calc/extended.h) on GNU MPFR: each operation is
-// computed by MPFR at a precision of 64 bits in the x87 extended exponent range and rounded
-// once, subnormals included, so its bits equal those of the x87 format on any processor.
-// Values are held in a plain form here, so that they copy freely and this header needs no
-// MPFR header.
+// The portable back-end of `Extended` (see calc/extended.h), in standard C++ on 64-bit
+// integers: each operation works out its result exactly, or to many more bits than it keeps
+// with a bound on the error, and rounds it once to a 64-bit significand in the x87 exponent
+// range, subnormals included, so its bits equal those of the x87 format on any processor.
+// Overflow, division by zero and invalid operations are recorded here, since a processor may
+// have no floating-point status flags at all.
 
 #include <cstdint>
 #include <string_view>
@@ -32,9 +33,9 @@ class Extended {
   friend Extended operator/(Extended a, Extended b);
   friend bool operator==(Extended a, Extended b);
   friend bool operator<(Extended a, Extended b);
-  friend bool operator<=(Extended a, Extended b);
-  friend bool operator>(Extended a, Extended b);
-  friend bool operator>=(Extended a, Extended b);
+  friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
+  friend bool operator>(Extended a, Extended b) { return b < a; }
+  friend bool operator>=(Extended a, Extended b) { return b < a || a == b; }
 
   Kind kind() const { return kind_; }
   bool negative() const { return negative_; }
@@ -44,11 +45,20 @@ class Extended {
     return m;
   }
 
- private:
-  friend class MpfrRegister;
+  // A regular value is 0.1b₂b₃…b₆₄ (binary) · 2^exponent: the bits in `significand` with the
+  // leading one in its top bit; −16444 ≤ exponent ≤ 16384, and below −16381 (the subnormals)
+  // the bits under 2⁻¹⁶⁴⁴⁵ are zero.
+  static Extended regular(bool negative, std::int32_t exponent, std::uint64_t significand) {
+    return Extended(Kind::Regular, negative, exponent, significand);
+  }
+  static Extended special(Kind kind, bool negative) { return Extended(kind, negative, 0, 0); }
+  std::int32_t exponent() const { return exponent_; }
+  std::uint64_t significand() const { return significand_; }
 
-  // A regular value is 0.1b₂b₃…b₆₄ (binary) · 2^exponent_, the bits in significand_ with the
-  // leading one in its top bit, as MPFR keeps them.
+ private:
+  Extended(Kind kind, bool negative, std::int32_t exponent, std::uint64_t significand)
+      : kind_(kind), negative_(negative), exponent_(exponent), significand_(significand) {}
+
   Kind kind_ = Kind::Zero;
   bool negative_ = false;
   std::int32_t exponent_ = 0;
@@ -70,7 +80,7 @@ inline Extended abs(Extended v) { return v.magnitude(); }
 // count ≥ 2.
 DecimalDigits decimalDigits(Extended magnitude, int count);
 
-// MPFR's overflow, division-by-zero and NaN flags.
+// The overflow, division-by-zero and invalid-operation faults of this thread's operations.
 void clearBackEndFaultFlags();
 unsigned backEndFaultFlags();
 
