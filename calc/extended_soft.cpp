@@ -78,7 +78,6 @@ using Kind = Extended::Kind;
 using soft::Wide;
 
 constexpr int kBits = 64;
-constexpr int kGuardBits = 62;                   // below an addend's significand, for the alignment
 constexpr std::int64_t kLargestShift = 1 << 20;  // beyond it every scaling over- or underflows
 
 Extended notANumber() { return Extended::special(Kind::NaN, false); }
@@ -97,30 +96,11 @@ bool smallerMagnitude(Extended a, Extended b) {
                                       : a.significand() < b.significand();
 }
 
-// a + b for regular values, b's sign already that of the operation.
-Extended addRegular(Extended a, Extended b) {
-  if (smallerMagnitude(a, b)) {
-    std::swap(a, b);
-  }
-  const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();
-  const Wide big = Wide{a.significand()} << kGuardBits;
-  const Wide full = Wide{b.significand()} << kGuardBits;
-  const Wide small = distance >= 126 ? 0 : full >> distance;
-  const bool lost = distance >= 126 || (small << distance) != full;
-  Wide sum = 0;
-  if (a.negative() == b.negative()) {
-    sum = big + small;
-  } else {
-    // The lost bits of the smaller one make the difference a little less than big − small.
-    sum = big - small - (lost ? 1 : 0);
-    if (sum == 0 && !lost) {
-      return zero(false);
-    }
-  }
-  return soft::roundToExtended(a.negative(), sum, a.exponent() - kBits - kGuardBits, lost);
-}
+}  // namespace
 
-Extended add(Extended a, Extended b) {
+namespace soft {
+
+Extended addAny(Extended a, Extended b) {
   if (isNaN(a) || isNaN(b)) {
     return notANumber();
   }
@@ -139,10 +119,9 @@ Extended add(Extended a, Extended b) {
   return addRegular(a, b);
 }
 
-Extended negated(Extended v) {
-  return v.kind() == Kind::Regular ? Extended::regular(!v.negative(), v.exponent(), v.significand())
-                                   : Extended::special(v.kind(), !v.negative());
-}
+}  // namespace soft
+
+namespace {
 
 // The value of a regular Extended as units · 2^exponent.
 std::int64_t unitExponent(Extended v) { return std::int64_t{v.exponent()} - kBits; }
@@ -199,11 +178,9 @@ Extended::operator double() const {
   return sign * std::ldexp(static_cast<double>(r.units), static_cast<int>(r.ulpExponent));
 }
 
-Extended operator+(Extended a, Extended b) { return add(a, b); }
+namespace soft {
 
-Extended operator-(Extended a, Extended b) { return add(a, negated(b)); }
-
-Extended operator*(Extended a, Extended b) {
+Extended multiplyAny(Extended a, Extended b) {
   const bool negative = a.negative() != b.negative();
   if (isNaN(a) || isNaN(b)) {
     return notANumber();
@@ -214,11 +191,10 @@ Extended operator*(Extended a, Extended b) {
   if (a.kind() == Kind::Zero || b.kind() == Kind::Zero) {
     return zero(negative);
   }
-  const Wide product = Wide{a.significand()} * b.significand();
-  return soft::roundToExtended(negative, product, unitExponent(a) + unitExponent(b), false);
+  return multiplyRegular(a, b);
 }
 
-Extended operator/(Extended a, Extended b) {
+Extended divideAny(Extended a, Extended b) {
   const bool negative = a.negative() != b.negative();
   if (isNaN(a) || isNaN(b)) {
     return notANumber();
@@ -239,16 +215,10 @@ Extended operator/(Extended a, Extended b) {
   if (a.kind() == Kind::Zero) {
     return zero(negative);
   }
-  // 64 quotient bits or 65, then two more and the remainder: enough to round once.
-  const Wide dividend = Wide{a.significand()} << kBits;
-  const std::uint64_t divisor = b.significand();
-  const Wide quotient = dividend / divisor;
-  const Wide rest = (dividend % divisor) << 2;
-  const Wide extra = rest / divisor;
-  const bool sticky = rest % divisor != 0;
-  return soft::roundToExtended(negative, (quotient << 2) | extra,
-                               std::int64_t{a.exponent()} - b.exponent() - kBits - 2, sticky);
+  return divideRegular(a, b);
 }
+
+}  // namespace soft
 
 bool operator==(Extended a, Extended b) {
   if (isNaN(a) || isNaN(b)) {

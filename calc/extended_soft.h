@@ -8,8 +8,10 @@
 // Overflow, division by zero and invalid operations are recorded here, since a processor may
 // have no floating-point status flags at all.
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace calc {
 
@@ -27,10 +29,6 @@ class Extended {
 
   explicit operator double() const;
 
-  friend Extended operator+(Extended a, Extended b);
-  friend Extended operator-(Extended a, Extended b);
-  friend Extended operator*(Extended a, Extended b);
-  friend Extended operator/(Extended a, Extended b);
   friend bool operator==(Extended a, Extended b);
   friend bool operator<(Extended a, Extended b);
   friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
@@ -64,6 +62,125 @@ class Extended {
   std::int32_t exponent_ = 0;
   std::uint64_t significand_ = 0;
 };
+
+// + − × ÷: the usual case, two regular operands, inline; the others out of line.
+namespace soft {
+
+__extension__ typedef unsigned __int128 Wide;  // a compiler extension of GCC and Clang
+
+inline constexpr int kPrecision = 64;                    // [bits]
+inline constexpr std::int64_t kMaxExponent = 16384;      // values lie below 2^16384
+inline constexpr std::int64_t kSmallestNormal = -16381;  // 0.1b · 2^−16381 = 2^−16382
+inline constexpr int kGuardBits = 62;  // below an addend's significand, for the alignment
+
+inline int bitLength(Wide v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  return high != 0 ? 128 - std::countl_zero(high)
+                   : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// sig · 2^exp2, plus something positive below one unit of sig's last bit where `sticky`,
+// rounded to nearest with ties to even, of the given sign: every case, out of line.
+Extended roundAnyToExtended(bool negative, Wide sig, std::int64_t exp2, bool sticky);
+
+// The same, directly where the result is a normal number, as nearly every result is.
+inline Extended roundToExtended(bool negative, Wide sig, std::int64_t exp2, bool sticky) {
+  const int length = bitLength(sig);
+  const std::int64_t top = length + exp2;  // the result's exponent, unless rounded up
+  if (sig == 0 || top < kSmallestNormal || top >= kMaxExponent) {
+    return roundAnyToExtended(negative, sig, exp2, sticky);
+  }
+  if (length <= kPrecision) {
+    return Extended::regular(negative, static_cast<std::int32_t>(top),
+                             static_cast<std::uint64_t>(sig) << (kPrecision - length));
+  }
+  const int dropped = length - kPrecision;
+  auto units = static_cast<std::uint64_t>(sig >> dropped);
+  const Wide rest = sig & ((Wide{1} << dropped) - 1);
+  const Wide half = Wide{1} << (dropped - 1);
+  if (rest > half || (rest == half && (sticky || (units & 1) != 0))) {
+    if (++units == 0) {  // rounded up into the next binade, still below the largest
+      return Extended::regular(negative, static_cast<std::int32_t>(top + 1),
+                               std::uint64_t{1} << 63);
+    }
+  }
+  return Extended::regular(negative, static_cast<std::int32_t>(top), units);
+}
+
+Extended addAny(Extended a, Extended b);
+Extended multiplyAny(Extended a, Extended b);
+Extended divideAny(Extended a, Extended b);
+
+inline bool bothRegular(Extended a, Extended b) {
+  return a.kind() == Extended::Kind::Regular && b.kind() == Extended::Kind::Regular;
+}
+
+inline Extended negated(Extended v) {
+  return v.kind() == Extended::Kind::Regular
+             ? Extended::regular(!v.negative(), v.exponent(), v.significand())
+             : Extended::special(v.kind(), !v.negative());
+}
+
+// a + b for regular values, b's sign already that of the operation: both aligned in 128 bits
+// below the larger one's top, the bits of the smaller one shifted out kept as one sticky bit.
+inline Extended addRegular(Extended a, Extended b) {
+  if (a.exponent() < b.exponent() ||
+      (a.exponent() == b.exponent() && a.significand() < b.significand())) {
+    std::swap(a, b);
+  }
+  const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();
+  const Wide big = Wide{a.significand()} << kGuardBits;
+  const Wide full = Wide{b.significand()} << kGuardBits;
+  const Wide small = distance >= 126 ? 0 : full >> distance;
+  const bool lost = distance >= 126 || (small << distance) != full;
+  Wide sum = 0;
+  if (a.negative() == b.negative()) {
+    sum = big + small;
+  } else {
+    // The lost bits of the smaller one make the difference a little less than big − small.
+    sum = big - small - (lost ? 1 : 0);
+    if (sum == 0) {
+      return Extended{};  // an exact cancellation gives +0
+    }
+  }
+  return roundToExtended(a.negative(), sum, a.exponent() - kPrecision - kGuardBits, lost);
+}
+
+inline Extended multiplyRegular(Extended a, Extended b) {
+  return roundToExtended(a.negative() != b.negative(), Wide{a.significand()} * b.significand(),
+                         std::int64_t{a.exponent()} + b.exponent() - 2 * kPrecision, false);
+}
+
+// 64 quotient bits or 65, then two more found by comparison, and the remainder as the sticky bit.
+inline Extended divideRegular(Extended a, Extended b) {
+  const Wide dividend = Wide{a.significand()} << kPrecision;
+  const std::uint64_t divisor = b.significand();
+  Wide quotient = dividend / divisor;
+  Wide rest = dividend - quotient * divisor;
+  for (int bit = 0; bit < 2; ++bit) {
+    rest <<= 1;
+    quotient <<= 1;
+    if (rest >= divisor) {
+      rest -= divisor;
+      quotient |= 1;
+    }
+  }
+  return roundToExtended(a.negative() != b.negative(), quotient,
+                         std::int64_t{a.exponent()} - b.exponent() - kPrecision - 2, rest != 0);
+}
+
+}  // namespace soft
+
+inline Extended operator+(Extended a, Extended b) {
+  return soft::bothRegular(a, b) ? soft::addRegular(a, b) : soft::addAny(a, b);
+}
+inline Extended operator-(Extended a, Extended b) { return a + soft::negated(b); }
+inline Extended operator*(Extended a, Extended b) {
+  return soft::bothRegular(a, b) ? soft::multiplyRegular(a, b) : soft::multiplyAny(a, b);
+}
+inline Extended operator/(Extended a, Extended b) {
+  return soft::bothRegular(a, b) ? soft::divideRegular(a, b) : soft::divideAny(a, b);
+}
 
 Extended nearestInteger(Extended y);
 Extended twoToThePowerMinusOne(Extended f);
