@@ -61,19 +61,18 @@ QString labelText(const PlacedCurve& curve) {
   return KeptCurvesOverlay::tr("%1 K").arg(curve.temperature);
 }
 
-// Where the label's baseline starts: right of and above the maximum, moved into the picture
+// Where the label goes: its baseline right of and above the maximum, moved into the picture
 // where the maximum lies near or beyond its edge.
-QPoint labelOrigin(const PlacedCurve& curve, const QSize& picture, const QFontMetrics& metrics) {
+KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture,
+                          const QFontMetrics& metrics) {
+  KeptCurveLabel label{{}, {}, labelText(curve)};
+  const int width = metrics.horizontalAdvance(label.text);
   const calc::TPoint top = maximumOf(curve.points, picture.width());
-  const int left = std::clamp(top.X + kLabelGap, 0,
-                              picture.width() - metrics.horizontalAdvance(labelText(curve)));
-  const int baseline =
-      std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent());
-  return {left, baseline};
-}
-
-void paintLabel(QPainter& painter, const PlacedCurve& curve, const QSize& picture) {
-  painter.drawText(labelOrigin(curve, picture, painter.fontMetrics()), labelText(curve));
+  label.origin = {
+      std::clamp(top.X + kLabelGap, 0, picture.width() - width),
+      std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent())};
+  label.box = QRect(label.origin.x(), label.origin.y() - metrics.ascent(), width, metrics.height());
+  return label;
 }
 
 // The cells of a grid over a picture that a drawing touches. As a region, they are the runs of
@@ -200,29 +199,43 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended 
   return placed;
 }
 
+std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
+                                        const QSize& picture, const QFont& font) {
+  const QFontMetrics metrics(labelFont(font));
+  std::vector<KeptCurveLabel> labels;
+  labels.reserve(curves.size());
+  for (const PlacedCurve& curve : curves) {
+    labels.push_back(placeLabel(curve, picture, metrics));
+  }
+  return labels;
+}
+
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
-                     const QSize& picture, const QRect& area) {
+                     const std::vector<KeptCurveLabel>& labels, const QRect& area) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(labelFont(painter.font()));
-  for (const PlacedCurve& curve : curves) {
-    painter.setPen(QPen(curve.colour, 1));
-    drawSegmentsWithin(painter, curve.points, area);
-    paintLabel(painter, curve, picture);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    painter.setPen(QPen(curves[i].colour, 1));
+    drawSegmentsWithin(painter, curves[i].points, area);
+    painter.drawText(labels[i].origin, labels[i].text);
   }
   painter.restore();
 }
 
-QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves, const QSize& picture,
-                           const QFont& font) {
-  const QFontMetrics metrics(labelFont(font));
+void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
+                     const QSize& picture, const QRect& area) {
+  paintKeptCurves(painter, curves, placeLabels(curves, picture, painter.font()), area);
+}
+
+QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
+                           const std::vector<KeptCurveLabel>& labels, const QSize& picture) {
   TouchedCells cells(picture);
   for (const PlacedCurve& curve : curves) {
     addSegmentParts(cells, curve.points);
-    const QPoint origin = labelOrigin(curve, picture, metrics);
-    const QRect label(origin.x(), origin.y() - metrics.ascent(),
-                      metrics.horizontalAdvance(labelText(curve)), metrics.height());
-    cells.add(label.adjusted(-2, -2, 2, 2));
+  }
+  for (const KeptCurveLabel& label : labels) {
+    cells.add(label.box.adjusted(-2, -2, 2, 2));
   }
   return cells.region();
 }
@@ -249,13 +262,14 @@ QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveS
   placed_ = placeKeptCurves(kept, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
-  drawn_ = regionOfKeptCurves(placed_, size(), font());
+  labels_ = placeLabels(placed_, size(), font());
+  drawn_ = regionOfKeptCurves(placed_, labels_, size());
   return before + drawn_;
 }
 
 void KeptCurvesOverlay::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintKeptCurves(painter, placed_, size(), event->rect());
+  paintKeptCurves(painter, placed_, labels_, event->rect());
 }
 
 }  // namespace ui

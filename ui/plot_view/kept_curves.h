@@ -11,7 +11,10 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -72,17 +75,33 @@ struct PlacedCurve {
 // curve's scale.
 std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale);
 
-// Draws placed curves and their labels onto a painter over a plot picture of size
-// `picture`: one-pixel lines without smoothing, in picture pixels. Only the segments that
-// reach into `area` are drawn; the painter clips.
+// Where a kept curve's temperature is written: the start of its baseline, the box it fills,
+// and the text.
+struct KeptCurveLabel {
+  QPoint origin;
+  QRect box;
+  QString text;
+};
+
+// The labels of placed curves in a plot picture of size `picture`, in the label font made
+// from `font`, each near its curve's maximum and inside the picture.
+std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
+                                        const QSize& picture, const QFont& font);
+
+// Draws placed curves and their labels onto a painter over a plot picture: one-pixel lines
+// without smoothing, in picture pixels, the labels in the label font made from the painter's.
+// Only the segments that reach into `area` are drawn; the painter clips.
+void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
+                     const std::vector<KeptCurveLabel>& labels, const QRect& area);
+// The same with the labels placed for a picture of size `picture` in the painter's font.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const QSize& picture, const QRect& area);
 
 // A part of a picture of size `picture` that holds all paintKeptCurves paints for `curves`
-// with the font `font`: each run of a few samples' segments and each label, a pixel wider,
-// widened to whole cells of 64 × 16 pixels.
-QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves, const QSize& picture,
-                           const QFont& font);
+// and `labels`: each run of a few samples' segments and each label, a pixel wider, widened to
+// whole cells of 64 × 16 pixels.
+QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
+                           const std::vector<KeptCurveLabel>& labels, const QSize& picture);
 
 // `picture` with the placed curves drawn over it, in 24-bit RGB.
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves);
@@ -105,7 +124,8 @@ class KeptCurvesOverlay : public QWidget {
 
  private:
   std::vector<PlacedCurve> placed_;
-  QRegion drawn_;  // where placed_ is painted
+  std::vector<KeptCurveLabel> labels_;  // in this layer's font
+  QRegion drawn_;                       // where placed_ and labels_ are painted
 };
 
 }  // namespace ui
