@@ -252,6 +252,14 @@ Extended nearestInteger(Extended y) {
   if (y.kind() != Kind::Regular || y.exponent() >= kBits) {
     return y;
   }
+  if (y.exponent() >= 1) {  // |y| ≥ ½: the fraction's bits lie within the significand
+    const int shift = kBits - y.exponent();
+    const std::uint64_t kept = y.significand() >> shift;
+    const std::uint64_t rest = y.significand() & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const bool up = rest > half || (rest == half && (kept & 1) != 0);
+    return soft::roundToExtended(y.negative(), kept + (up ? 1 : 0), 0, false);
+  }
   const Wide rounded = soft::shiftRounded(y.significand(), kBits - y.exponent(), false);
   return rounded == 0 ? zero(y.negative()) : soft::roundToExtended(y.negative(), rounded, 0, false);
 }

@@ -391,14 +391,14 @@ struct DoubleDouble {
 };
 
 constexpr double kSplitter = 134217729.0;  // 2²⁷ + 1, Dekker's split
-constexpr int kTableBits = 6;              // 2^f = 2^(k/64) · 2^r with |r| ≤ 1/128
+constexpr int kTableBits = 10;             // 2^f = 2^(k/1024) · 2^r with |r| ≤ 1/2048
 constexpr int kTableHalf = 1 << (kTableBits - 1);
-constexpr int kTaylorTerms = 12;  // (ln 2/128)¹³/13! < 2⁻¹¹⁵
-// The terms from g⁵/6! on (below 2⁻⁴⁷) are summed in plain doubles: their error stays
-// under 2⁻⁹⁹.
-constexpr std::size_t kDoubleDoubleTerms = 5;
-// Relative error of the approximation below, with a wide margin: about 20 rounding errors of
-// 2⁻¹⁰⁴ each, the plain doubles' 2⁻⁹⁹ and a truncation under 2⁻¹¹⁵.
+constexpr int kTaylorTerms = 9;  // (ln 2/2048)¹⁰/10! < 2⁻¹²⁰
+// The terms from g⁵/5! on (below 2⁻⁵³ of g) are summed in plain doubles: their error stays
+// under 2⁻¹⁰⁶.
+constexpr std::size_t kDoubleDoubleTerms = 4;
+// Relative error of the approximation below, with a wide margin: about 15 rounding errors of
+// 2⁻¹⁰⁴ each, the plain doubles' 2⁻¹⁰⁶ and a truncation under 2⁻¹²⁰.
 constexpr int kFastErrorBits = 90;
 // Below 2⁻⁹⁰⁰ the doubles of the fast path would lose bits; |f| < ½ keeps |k| ≤ 32.
 constexpr std::int32_t kSmallestFastExponent = -900;
@@ -442,8 +442,9 @@ DoubleDouble nearestDoubleDouble(const WideFloat<N>& w) {
   return {hi, nearestDouble(w - WideFloat<N>::of(Extended{hi}))};
 }
 
-// ln 2, 2^(k/64) and 2^(k/64) − 1 for |k| ≤ 32, and 1/(n+1)! for the Taylor series, each the
-// double-double nearest to the exact value, worked out once at 256 bits.
+// ln 2, 2^(k/1024) and 2^(k/1024) − 1 for |k| ≤ 512, and 1/(n+1)! for the Taylor series, each
+// the double-double nearest to the exact value, worked out once at 256 bits: the powers by
+// steps of 2^(±1/1024) from 1, whose 512 truncations stay far below the double-doubles' error.
 struct FastTables {
   DoubleDouble ln2;
   std::array<DoubleDouble, 2 * kTableHalf + 1> power;
@@ -454,13 +455,18 @@ struct FastTables {
     using Wide4 = WideFloat<4>;
     const Wide4 log2 = lnTwo<4>();
     ln2 = nearestDoubleDouble(log2);
-    for (int k = -kTableHalf; k <= kTableHalf; ++k) {
-      const auto i = static_cast<std::size_t>(k + kTableHalf);
-      Wide4 fraction = Wide4::of(std::int64_t{k});
-      fraction.exponent -= kTableBits;
-      const Wide4 expm1 = exponentialMinusOne(fraction * log2);
-      powerMinusOne[i] = nearestDoubleDouble(expm1);
-      power[i] = nearestDoubleDouble(expm1 + Wide4::of(1));
+    const Wide4 one = Wide4::of(1);
+    for (const int direction : {1, -1}) {
+      Wide4 step = Wide4::of(std::int64_t{direction}) * log2;
+      step.exponent -= kTableBits;
+      step = exponentialMinusOne(step) + one;
+      Wide4 value = one;
+      for (int k = 0; k <= kTableHalf; ++k) {
+        const auto i = static_cast<std::size_t>(direction * k + kTableHalf);
+        power[i] = nearestDoubleDouble(value);
+        powerMinusOne[i] = nearestDoubleDouble(value - one);
+        value = value * step;
+      }
     }
     Wide4 reciprocal = Wide4::of(1);
     for (std::size_t n = 0; n < taylor.size(); ++n) {
