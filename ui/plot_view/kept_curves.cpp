@@ -63,10 +63,24 @@ QString labelText(const PlacedCurve& curve) {
 
 // Where the label goes: its baseline right of and above the maximum, moved into the picture
 // where the maximum lies near or beyond its edge.
-KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture,
-                          const QFontMetrics& metrics) {
-  KeptCurveLabel label{{}, {}, labelText(curve)};
-  const int width = metrics.horizontalAdvance(label.text);
+// A label's text is laid out and measured once and reused while its curve stays kept.
+KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const QFont& font,
+                          const QFontMetrics& metrics, const std::vector<KeptCurveLabel>& known) {
+  const QString text = labelText(curve);
+  const auto same = std::find_if(known.begin(), known.end(), [&text](const KeptCurveLabel& k) {
+    return k.text.text() == text;
+  });
+  KeptCurveLabel label;
+  int width = 0;
+  if (same != known.end()) {
+    label.text = same->text;
+    width = same->box.width();
+  } else {
+    label.text = QStaticText(text);
+    label.text.setTextFormat(Qt::PlainText);
+    label.text.prepare(QTransform(), font);
+    width = metrics.horizontalAdvance(text);
+  }
   const calc::TPoint top = maximumOf(curve.points, picture.width());
   label.origin = {
       std::clamp(top.X + kLabelGap, 0, picture.width() - width),
@@ -200,14 +214,16 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended 
 }
 
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
-                                        const QSize& picture, const QFont& font) {
-  const QFontMetrics metrics(labelFont(font));
-  std::vector<KeptCurveLabel> labels;
-  labels.reserve(curves.size());
+                                        const QSize& picture, const QFont& font,
+                                        const std::vector<KeptCurveLabel>& known) {
+  const QFont labels = labelFont(font);
+  const QFontMetrics metrics(labels);
+  std::vector<KeptCurveLabel> placed;
+  placed.reserve(curves.size());
   for (const PlacedCurve& curve : curves) {
-    labels.push_back(placeLabel(curve, picture, metrics));
+    placed.push_back(placeLabel(curve, picture, labels, metrics, known));
   }
-  return labels;
+  return placed;
 }
 
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
@@ -218,7 +234,7 @@ void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
   for (std::size_t i = 0; i < curves.size(); ++i) {
     painter.setPen(QPen(curves[i].colour, 1));
     drawSegmentsWithin(painter, curves[i].points, area);
-    painter.drawText(labels[i].origin, labels[i].text);
+    painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
   }
   painter.restore();
 }
@@ -262,7 +278,9 @@ QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveS
   placed_ = placeKeptCurves(kept, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
-  labels_ = placeLabels(placed_, size(), font());
+  labels_ = placeLabels(placed_, size(), font(),
+                        font() == labelsFont_ ? labels_ : std::vector<KeptCurveLabel>{});
+  labelsFont_ = font();
   drawn_ = regionOfKeptCurves(placed_, labels_, size());
   return before + drawn_;
 }

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -75,18 +76,20 @@ struct PlacedCurve {
 // curve's scale.
 std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale);
 
-// Where a kept curve's temperature is written: the start of its baseline, the box it fills,
-// and the text.
+// Where a kept curve's temperature is written: the start of its baseline, the box it fills
+// (its top the baseline less the font's ascent), and the text, laid out in the label font.
 struct KeptCurveLabel {
   QPoint origin;
   QRect box;
-  QString text;
+  QStaticText text;
 };
 
 // The labels of placed curves in a plot picture of size `picture`, in the label font made
-// from `font`, each near its curve's maximum and inside the picture.
+// from `font`, each near its curve's maximum and inside the picture. The texts of `known`
+// labels, laid out in the same font, are reused.
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
-                                        const QSize& picture, const QFont& font);
+                                        const QSize& picture, const QFont& font,
+                                        const std::vector<KeptCurveLabel>& known = {});
 
 // Draws placed curves and their labels onto a painter over a plot picture: one-pixel lines
 // without smoothing, in picture pixels, the labels in the label font made from the painter's.
@@ -124,7 +127,8 @@ class KeptCurvesOverlay : public QWidget {
 
  private:
   std::vector<PlacedCurve> placed_;
-  std::vector<KeptCurveLabel> labels_;  // in this layer's font
+  std::vector<KeptCurveLabel> labels_;  // in labelsFont_
+  QFont labelsFont_;                    // this layer's font when labels_ were laid out
   QRegion drawn_;                       // where placed_ and labels_ are painted
 };
 
