@@ -77,7 +77,7 @@ namespace {
 using Kind = Extended::Kind;
 using soft::Wide;
 
-constexpr int kBits = 64;
+constexpr int kBits = soft::kPrecision;
 constexpr std::int64_t kLargestShift = 1 << 20;  // beyond it every scaling over- or underflows
 
 Extended notANumber() { return Extended::special(Kind::NaN, false); }
@@ -89,12 +89,6 @@ Extended invalid() {
 
 Extended infinity(bool negative) { return Extended::special(Kind::Infinite, negative); }
 Extended zero(bool negative) { return Extended::special(Kind::Zero, negative); }
-
-// Regular a, b: |a| < |b|.
-bool smallerMagnitude(Extended a, Extended b) {
-  return a.exponent() != b.exponent() ? a.exponent() < b.exponent()
-                                      : a.significand() < b.significand();
-}
 
 }  // namespace
 
@@ -244,7 +238,7 @@ bool operator<(Extended a, Extended b) {
   if (a.negative() != b.negative()) {
     return a.negative();
   }
-  const bool aSmaller = isInfinite(b) || (!isInfinite(a) && smallerMagnitude(a, b));
+  const bool aSmaller = isInfinite(b) || (!isInfinite(a) && soft::smallerMagnitude(a, b));
   return a.negative() ? !aSmaller : aSmaller;
 }
 

@@ -71,6 +71,7 @@ __extension__ typedef unsigned __int128 Wide;  // a compiler extension of GCC an
 inline constexpr int kPrecision = 64;                    // [bits]
 inline constexpr std::int64_t kMaxExponent = 16384;      // values lie below 2^16384
 inline constexpr std::int64_t kSmallestNormal = -16381;  // 0.1b · 2^−16381 = 2^−16382
+inline constexpr std::int64_t kSmallestUlp = -16445;     // the smallest subnormal's exponent
 inline constexpr int kGuardBits = 62;  // below an addend's significand, for the alignment
 
 inline int bitLength(Wide v) {
@@ -111,6 +112,12 @@ Extended addAny(Extended a, Extended b);
 Extended multiplyAny(Extended a, Extended b);
 Extended divideAny(Extended a, Extended b);
 
+// Regular a, b: |a| < |b|.
+inline bool smallerMagnitude(Extended a, Extended b) {
+  return a.exponent() != b.exponent() ? a.exponent() < b.exponent()
+                                      : a.significand() < b.significand();
+}
+
 inline bool bothRegular(Extended a, Extended b) {
   return a.kind() == Extended::Kind::Regular && b.kind() == Extended::Kind::Regular;
 }
@@ -124,8 +131,7 @@ inline Extended negated(Extended v) {
 // a + b for regular values, b's sign already that of the operation: both aligned in 128 bits
 // below the larger one's top, the bits of the smaller one shifted out kept as one sticky bit.
 inline Extended addRegular(Extended a, Extended b) {
-  if (a.exponent() < b.exponent() ||
-      (a.exponent() == b.exponent() && a.significand() < b.significand())) {
+  if (smallerMagnitude(a, b)) {
     std::swap(a, b);
   }
   const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();

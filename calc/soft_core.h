@@ -17,7 +17,7 @@ struct Format {
   std::int64_t minUlpExponent;
   std::int64_t maxExponent;
 };
-inline constexpr Format kExtendedFormat{64, -16445, 16384};
+inline constexpr Format kExtendedFormat{kPrecision, kSmallestUlp, kMaxExponent};
 inline constexpr Format kDoubleFormat{53, -1074, 1024};
 
 // The units of the last place of `sig` shifted right by `shift` bits (left where shift < 0),
