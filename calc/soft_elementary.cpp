@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -481,9 +481,19 @@ const FastTables& fastTables() {
   return tables;
 }
 
+// The bits of `from` read as a `To` of the same size (std::bit_cast, which not every standard
+// library that builds this file has yet).
+template <typename To, typename From>
+To bitsAs(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof(To));
+  return to;
+}
+
 // 2^n for a normal double's exponent range, −1022 ≤ n ≤ 1023.
 double powerOfTwo(std::int64_t n) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+  return bitsAs<double>(static_cast<std::uint64_t>(n + 1023) << 52);
 }
 
 // The exact value of a regular f, |f| ≥ 2⁻⁹⁰⁰, as a double-double: its top 53 and low 11 bits.
@@ -497,7 +507,7 @@ DoubleDouble split(Extended f) {
 
 // A normal double's significand as a 53-bit integer, and the power of two of its last bit.
 std::uint64_t unitsOf(double d, std::int64_t& lastBit) {
-  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto bits = bitsAs<std::uint64_t>(d);
   lastBit = static_cast<std::int64_t>((bits >> 52) & 0x7FF) - 1075;
   return (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
 }

@@ -7,6 +7,7 @@
 # Usage: setup.sh            everything: the program, the tests, the benchmarks, packaging,
 #                            the portable arithmetic's reference and the 64-bit ARM build
 #        setup.sh --program  only what building and running the program need
+#        setup.sh --web      only what building the browser edition needs
 #
 # The 64-bit ARM build and its tests (scripts/portable.sh) need the cross compiler, qemu-user
 # and Debian's arm64 libraries, installed beside the amd64 ones through multiarch.
@@ -30,6 +31,16 @@ test_packages=(
   libmpfr-dev
   g++-aarch64-linux-gnu qemu-user
 )
+# The browser edition (scripts/web.sh): emscripten, Debian's Python with its font tools (the
+# site's fonts are cut to the characters used), and the fonts; its tests drive Debian's
+# Chromium through ChromeDriver.
+web_packages=(
+  emscripten python3 python3-fonttools python3-brotli
+  fonts-liberation fonts-dejavu-core
+)
+web_test_packages=(
+  chromium chromium-driver python3-selenium
+)
 arm64_packages=(
   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libfontconfig-dev:arm64 libxcb1-dev:arm64
   libgtest-dev:arm64
@@ -37,8 +48,10 @@ arm64_packages=(
 
 case "${1:-}" in
   --program) packages=("${program_packages[@]}") ;;
-  "") packages=("${program_packages[@]}" "${test_packages[@]}" "${arm64_packages[@]}") ;;
-  *) echo "usage: $0 [--program]" >&2; exit 2 ;;
+  --web) packages=("${web_packages[@]}") ;;
+  "") packages=("${program_packages[@]}" "${test_packages[@]}" "${arm64_packages[@]}"
+        "${web_packages[@]}" "${web_test_packages[@]}") ;;
+  *) echo "usage: $0 [--program|--web]" >&2; exit 2 ;;
 esac
 
 # Whether package $1 ("name", meaning this machine's architecture, or "name:arch") is

@@ -4,7 +4,8 @@
 # Installs what is missing, checks that every file states its copyright and licence (REUSE),
 # builds, and runs the whole test suite; then runs the calculator, plot and window tests on the
 # software extended arithmetic and on 64-bit ARM under qemu (scripts/portable.sh), and the
-# whole suite again on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole suite again on a build with AddressSanitizer and UndefinedBehaviorSanitizer; then the
+# browser edition's tests (scripts/web_tests.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,3 +14,4 @@ bash scripts/build.sh
 ctest --preset release -j "$(nproc)"
 bash scripts/portable.sh
 bash scripts/sanitize.sh
+bash scripts/web_tests.sh

@@ -55,6 +55,10 @@ QColor fromPackedBgr(std::uint32_t packed) {
 Panel::Panel(QWidget* parent, const QColor& colour, Bevel outer, Bevel inner, int bevelWidth)
     : QWidget(parent), colour_(colour), outer_(outer), inner_(inner), bevelWidth_(bevelWidth) {}
 
+int Panel::raisedWidth() const {
+  return bevelWidth_ * ((outer_ == Bevel::Raised ? 1 : 0) + (inner_ == Bevel::Raised ? 1 : 0));
+}
+
 void Panel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), colour_);

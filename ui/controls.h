@@ -33,6 +33,8 @@ class Panel : public QWidget {
 
   QColor colour() const { return colour_; }
   int bevelWidth() const { return bevelWidth_; }
+  // [px] the width of the raised edge all round: both bevels together.
+  int raisedWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -111,6 +113,7 @@ class Shape : public QWidget {
   Shape(QWidget* parent, Figure figure, const QColor& pen, const QColor& brush);
 
   Figure figure() const { return figure_; }
+  QColor penColour() const { return pen_; }
   QColor brushColour() const { return brush_; }
   void setBrushColour(const QColor& colour);
   // The square the circle is drawn in, or the whole control for a rectangle.

@@ -42,8 +42,8 @@ const char* const kIconPicture = ":/assets/icon.png";
 
 const char* const kCreditText = QT_TRANSLATE_NOOP("TForm1", "Vareldo Curve team");
 
-constexpr int kStartStep = 100;  // [K] of the spin control
-constexpr int kPageStep = 1000;  // [K] Page Up / Page Down in Edit1
+using calc::kPageStep;
+using calc::kStartStep;
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name, const QRect& geometry) {

@@ -16,6 +16,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "calc/calculator.h"
+#include "calc/window_choices.h"
 #include "ui/application.h"
 #include "ui/decimal_separator.h"
 #include "ui/form1.h"
@@ -24,13 +25,13 @@
 
 namespace {
 
-constexpr int kSmallStep = 10;    // [K]
-constexpr int kMediumStep = 100;  // [K]
-constexpr int kLargeStep = 1000;  // [K]
-constexpr int kSun = 5800;        // [K]
-constexpr int kProxima = 3040;    // [K]
-constexpr int kRegulus = 13000;   // [K]
-constexpr int kLightBulb = 2500;  // [K]
+using calc::kLargeStep;
+using calc::kLightBulb;
+using calc::kMediumStep;
+using calc::kProxima;
+using calc::kRegulus;
+using calc::kSmallStep;
+using calc::kSun;
 
 // Every handler runs guarded: an error escaping it is shown in the error box and the event
 // loop goes on. Outputs the handler had not yet written keep their values.

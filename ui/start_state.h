@@ -6,15 +6,17 @@
 
 #include <cstdint>
 
+#include "calc/window_choices.h"
+
 namespace ui {
 
-inline constexpr std::int16_t kLowestTemperature = 1000;   // [K]
-inline constexpr std::int16_t kHighestTemperature = 30000;  // [K]
+inline constexpr std::int16_t kLowestTemperature = calc::kLowestTemperature;    // [K]
+inline constexpr std::int16_t kHighestTemperature = calc::kHighestTemperature;  // [K]
 
 // What the calculator starts from: the spin control's position and the scaling switch.
 struct StartState {
-  static constexpr std::int16_t kDefaultTemperature = 5800;  // [K]
-  std::int16_t temperature = kDefaultTemperature;             // [K] 1000..30000
+  static constexpr std::int16_t kDefaultTemperature = calc::kDefaultTemperature;  // [K]
+  std::int16_t temperature = kDefaultTemperature;                                 // [K] 1000..30000
   bool automaticScaling = true;
 };
 

@@ -70,7 +70,12 @@ TEST(SharedLoop, LoopsFromTwoThreadsTakeTurns) {
   };
   std::vector<int> first(kCount, 0);
   std::vector<int> second(kCount, 0);
-  std::thread other([&] { run(second); });
+  std::thread other;
+  try {
+    other = std::thread([&] { run(second); });
+  } catch (const std::system_error&) {
+    GTEST_SKIP() << "this target starts no threads (WebAssembly without shared memory)";
+  }
   run(first);
   other.join();
   EXPECT_EQ(first, std::vector<int>(kCount, 50));

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the window as laid out, for the browser edition to build the same window from: every
+// named control in stacking order with its kind, its parent, its box in pixels relative to
+// that parent, its font and colours, and its words in English and in every language the
+// program speaks.
+//
+// Regenerate (from the repository root, after building):
+//     build/tools/window_layout/make_window_layout web/window_layout.json
+// The fonts the window uses (scripts/setup.sh) must be installed.
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextStream>
+#include <memory>
+#include <utility>
+
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/translation.h"
+#include "ui/up_down.h"
+
+namespace {
+
+// The window's controls: the named descendants of its laid-out area, parents before children
+// and siblings bottom to top, as they stack.
+QList<QWidget*> namedControls(const TForm1& form) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : form.clientArea()->findChildren<QWidget*>()) {
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))) {
+      controls.append(widget);
+    }
+  }
+  return controls;
+}
+
+// The nearest named ancestor inside the laid-out area; null for a control placed on the area.
+QWidget* namedParent(const TForm1& form, const QWidget* widget) {
+  for (QWidget* parent = widget->parentWidget(); parent != form.clientArea();
+       parent = parent->parentWidget()) {
+    if (!parent->objectName().isEmpty() && !parent->objectName().startsWith(QLatin1String("qt_"))) {
+      return parent;
+    }
+  }
+  return nullptr;
+}
+
+QString colourName(const QColor& colour) { return colour.name(QColor::HexRgb); }
+
+// The kind of control, and the colours only that kind has; none for the plot's own layers.
+void describeKind(const QWidget* widget, QJsonObject& control) {
+  if (const auto* panel = qobject_cast<const ui::Panel*>(widget)) {
+    control[QStringLiteral("kind")] = QStringLiteral("panel");
+    control[QStringLiteral("background")] = colourName(panel->colour());
+    control[QStringLiteral("bevel")] = panel->raisedWidth();
+  } else if (const auto* box = qobject_cast<const ui::GroupBox*>(widget)) {
+    control[QStringLiteral("kind")] = QStringLiteral("group");
+    control[QStringLiteral("background")] = colourName(box->colour());
+  } else if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
+    control[QStringLiteral("kind")] = QStringLiteral("label");
+    control[QStringLiteral("background")] = colourName(label->background());
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+    control[QStringLiteral("kind")] = QStringLiteral("edit");
+    control[QStringLiteral("readOnly")] = edit->isReadOnly();
+  } else if (qobject_cast<const QRadioButton*>(widget) != nullptr) {
+    control[QStringLiteral("kind")] = QStringLiteral("radio");
+    control[QStringLiteral("checked")] = qobject_cast<const QRadioButton*>(widget)->isChecked();
+    control[QStringLiteral("group")] = widget->parentWidget()->objectName();
+  } else if (qobject_cast<const QPushButton*>(widget) != nullptr) {
+    control[QStringLiteral("kind")] = QStringLiteral("button");
+  } else if (const auto* shape = qobject_cast<const ui::Shape*>(widget)) {
+    const bool circle = shape->figure() == ui::Shape::Figure::Circle;
+    control[QStringLiteral("kind")] =
+        circle ? QStringLiteral("circle") : QStringLiteral("rectangle");
+    control[QStringLiteral("background")] = colourName(shape->brushColour());
+    control[QStringLiteral("pen")] = colourName(shape->penColour());
+  } else if (qobject_cast<const ui::Image*>(widget) != nullptr) {
+    control[QStringLiteral("kind")] = QStringLiteral("image");
+  } else if (const auto* scrollBox = qobject_cast<const QScrollArea*>(widget)) {
+    control[QStringLiteral("kind")] = QStringLiteral("scrollbox");
+    control[QStringLiteral("frame")] = scrollBox->frameWidth();
+  } else if (qobject_cast<const ui::UpDown*>(widget) != nullptr) {
+    control[QStringLiteral("kind")] = QStringLiteral("updown");
+  }
+}
+
+// The words a control shows or says, in the language in effect.
+QJsonObject wordsOf(const QWidget* widget) {
+  QJsonObject words;
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    text = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+    text = edit->text();
+  }
+  words[QStringLiteral("text")] = text;
+  words[QStringLiteral("toolTip")] = widget->toolTip();
+  words[QStringLiteral("accessibleName")] = widget->accessibleName();
+  words[QStringLiteral("accessibleDescription")] = widget->accessibleDescription();
+  return words;
+}
+
+QJsonObject describe(const TForm1& form, const QWidget* widget) {
+  QJsonObject control;
+  control[QStringLiteral("id")] = widget->objectName();
+  const QWidget* parent = namedParent(form, widget);
+  control[QStringLiteral("parent")] = parent ? QJsonValue(parent->objectName()) : QJsonValue();
+  const QPoint origin =
+      parent ? widget->mapTo(parent, QPoint(0, 0)) : widget->mapTo(form.clientArea(), QPoint(0, 0));
+  control[QStringLiteral("box")] =
+      QJsonArray{origin.x(), origin.y(), widget->width(), widget->height()};
+  control[QStringLiteral("visible")] = widget->isVisibleTo(form.clientArea());
+  describeKind(widget, control);
+  const QFontInfo font(widget->font());
+  control[QStringLiteral("font")] = QJsonObject{{QStringLiteral("family"), font.family()},
+                                                {QStringLiteral("pixelSize"), font.pixelSize()},
+                                                {QStringLiteral("bold"), font.bold()},
+                                                {QStringLiteral("italic"), font.italic()}};
+  control[QStringLiteral("colour")] = colourName(widget->palette().color(widget->foregroundRole()));
+  return control;
+}
+
+// The colours of the window's palette that its controls are drawn with.
+QJsonObject paletteOf(const QPalette& palette) {
+  static constexpr std::pair<const char*, QPalette::ColorRole> kRoles[] = {
+      {"window", QPalette::Window},
+      {"windowText", QPalette::WindowText},
+      {"base", QPalette::Base},
+      {"text", QPalette::Text},
+      {"button", QPalette::Button},
+      {"buttonText", QPalette::ButtonText},
+      {"light", QPalette::Light},
+      {"midlight", QPalette::Midlight},
+      {"mid", QPalette::Mid},
+      {"dark", QPalette::Dark},
+      {"shadow", QPalette::Shadow},
+      {"highlight", QPalette::Highlight},
+      {"highlightedText", QPalette::HighlightedText}};
+  QJsonObject colours;
+  for (const auto& [name, role] : kRoles) {
+    colours[QLatin1String(name)] = colourName(palette.color(role));
+  }
+  return colours;
+}
+
+// Every control's words in the language in effect, by control.
+QJsonObject wordsOfWindow() {
+  TForm1 form;
+  QJsonObject words;
+  for (const QWidget* widget : namedControls(form)) {
+    words[widget->objectName()] = wordsOf(widget);
+  }
+  return words;
+}
+
+QJsonObject describeWindow() {
+  QJsonObject window;
+  QJsonArray controls;
+  {
+    TForm1 form;
+    window[QStringLiteral("size")] =
+        QJsonArray{form.clientArea()->width(), form.clientArea()->height()};
+    window[QStringLiteral("palette")] = paletteOf(form.clientArea()->palette());
+    const QStyle* style = form.style();
+    window[QStringLiteral("arrowRepeat")] =
+        QJsonArray{style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold),
+                   style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate)};
+    window[QStringLiteral("groupFrameTop")] = ui::GroupBox::kFrameTop;
+    for (const QWidget* widget : namedControls(form)) {
+      const QJsonObject control = describe(form, widget);
+      if (control.contains(QStringLiteral("kind"))) {
+        controls.append(control);
+      }
+    }
+  }
+  window[QStringLiteral("controls")] = controls;
+  QJsonObject languages;
+  languages[QStringLiteral("en")] = wordsOfWindow();
+  for (const QString& language : ui::availableLanguages()) {
+    ui::installTranslation(language);
+    languages[language] = wordsOfWindow();
+  }
+  ui::installTranslation(QString());
+  window[QStringLiteral("words")] = languages;
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() != 2) {
+    QTextStream(stderr) << "usage: make_window_layout OUTPUT.json\n";
+    return 2;
+  }
+  QFile output(arguments[1]);
+  if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QTextStream(stderr) << "cannot write " << arguments[1] << ": " << output.errorString() << '\n';
+    return 1;
+  }
+  output.write(QJsonDocument(describeWindow()).toJson(QJsonDocument::Indented));
+  return output.error() == QFileDevice::NoError ? 0 : 1;
+}

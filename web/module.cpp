@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's WebAssembly module: one Page, driven by the page's script through the exported
+// functions below, showing what it computes through the script's `Module.page` object
+// (showText, showColour, showPlotPart, showError).
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "calc/plot_geometry.h"
+#include "plot/bitmap.h"
+#include "web/page.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, pageShowText, (int field, const char* text), {
+  Module.page.showText(field, UTF8ToString(text));
+});
+EM_JS(void, pageShowColour, (std::uint32_t colour), {
+  Module.page.showColour(colour >>> 0);
+});
+EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height, const std::uint8_t* rgba), {
+  Module.page.showPlotPart(left, top, width, height,
+                           HEAPU8.subarray(rgba, rgba + width * height * 4));
+});
+EM_JS(void, pageShowError, (const char* message), {
+  Module.page.showError(UTF8ToString(message));
+});
+// clang-format on
+
+class ScriptView final : public web::PageView {
+ public:
+  void showText(calc::DisplayText field, const std::string& text) override {
+    pageShowText(static_cast<int>(field), text.c_str());
+  }
+  void showColour(std::uint32_t colour) override { pageShowColour(colour); }
+  void showPlotPart(int left, int top, int width, int height,
+                    std::span<const std::uint8_t> rgba) override {
+    pageShowPlotPart(left, top, width, height, rgba.data());
+  }
+  void showError(const std::string& message) override { pageShowError(message.c_str()); }
+};
+
+ScriptView gView;
+std::unique_ptr<web::Page> gPage;
+
+// The plot background from `width` × `height` pixels of 4 bytes (R, G, B, A), alpha ignored.
+plot::RunLengthPicture backgroundOf(const std::uint8_t* rgba, int width, int height) {
+  plot::Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* pixel =
+          rgba + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)) *
+                     4;
+      bitmap.setPixel(x, y, plot::rgb(pixel[0], pixel[1], pixel[2]));
+    }
+  }
+  return plot::RunLengthPicture::of(bitmap);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Opens the window at `temperature` [K] with the scaling switch on or off, over the plot
+// background the page decoded; `separator` is the decimal separator (UTF-8). False when the
+// background is not a plot picture's size.
+EMSCRIPTEN_KEEPALIVE bool vc_start(int temperature, bool automaticScaling,
+                                   const std::uint8_t* background, int width, int height,
+                                   const char* separator) {
+  if (width != calc::kPlotWidth || height != calc::kPlotHeight) {
+    return false;
+  }
+  gPage = std::make_unique<web::Page>(gView, temperature, automaticScaling,
+                                      backgroundOf(background, width, height), separator);
+  gPage->start();
+  return true;
+}
+
+// One step of the arrows (up or down; by the page step for Page Up and Page Down); whether the
+// temperature moved.
+EMSCRIPTEN_KEEPALIVE bool vc_arrow(bool up, bool pageStep) {
+  return gPage != nullptr && gPage->arrowStep(up, pageStep);
+}
+
+// A click on the button `control` names; whether it is one.
+EMSCRIPTEN_KEEPALIVE bool vc_click(const char* control) {
+  return gPage != nullptr && gPage->click(control);
+}
+
+// The spin control's position [K].
+EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->position() : 0; }
+
+// The arrows' step size [K].
+EMSCRIPTEN_KEEPALIVE int vc_step() { return gPage != nullptr ? gPage->step() : 0; }
+
+}  // extern "C"

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/page.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "calc/window_choices.h"
+#include "plot/pixel_row.h"
+
+namespace web {
+
+namespace {
+
+constexpr std::size_t kPageBytesPerPixel = 4;  // R, G, B, 255
+
+// A row of 32-bit pixels (0xFFRRGGBB) rewritten in place as bytes R, G, B, 255.
+void toRgba(std::span<plot::Pixel32> row) {
+  for (plot::Pixel32& pixel : row) {
+    const std::uint8_t bytes[kPageBytesPerPixel] = {static_cast<std::uint8_t>(pixel >> 16),
+                                                    static_cast<std::uint8_t>(pixel >> 8),
+                                                    static_cast<std::uint8_t>(pixel), 0xFF};
+    std::memcpy(&pixel, bytes, kPageBytesPerPixel);
+  }
+}
+
+}  // namespace
+
+Page::Page(PageView& view, int temperature, bool automaticScaling,
+           plot::RunLengthPicture background, std::string separator)
+    : view_(view),
+      position_(static_cast<std::int16_t>(
+          std::clamp(temperature, int{calc::kLowestTemperature}, int{calc::kHighestTemperature}))),
+      step_(calc::kStartStep),
+      automaticScaling_(automaticScaling),
+      separator_(std::move(separator)),
+      background_(std::move(background)),
+      plotter_(background_) {}
+
+template <class Handler>
+void Page::guarded(Handler handler) {
+  try {
+    handler();
+  } catch (const calc::FloatingPointFault& fault) {
+    view_.showError(fault.what());
+  }
+}
+
+void Page::start() {
+  showPart({0, 0, plotter_.width() - 1, plotter_.height() - 1});
+  guarded([this] {
+    calc::InitCalculator(state_, *this);
+    calc::Recalculate(state_, *this);
+  });
+}
+
+bool Page::arrowStep(bool up, bool pageStep) {
+  const int amount = pageStep ? calc::kPageStep : step_;
+  const int next = std::clamp(position_ + (up ? amount : -amount), int{calc::kLowestTemperature},
+                              int{calc::kHighestTemperature});
+  if (next == position_) {
+    return false;
+  }
+  position_ = static_cast<std::int16_t>(next);
+  guarded([this] { calc::RecalculateArrowStep(state_, *this); });
+  return true;
+}
+
+bool Page::click(std::string_view control) {
+  struct Handler {
+    std::string_view control;
+    void (Page::*choose)(int);
+    int value;
+  };
+  static constexpr Handler kHandlers[] = {
+      {"Button1", &Page::choosePreset, calc::kSun},
+      {"Button3", &Page::choosePreset, calc::kProxima},
+      {"Button4", &Page::choosePreset, calc::kRegulus},
+      {"Button7", &Page::choosePreset, calc::kLightBulb},
+      {"RadioButton1", &Page::chooseStep, calc::kSmallStep},
+      {"RadioButton2", &Page::chooseStep, calc::kMediumStep},
+      {"RadioButton5", &Page::chooseStep, calc::kLargeStep},
+  };
+  for (const Handler& handler : kHandlers) {
+    if (handler.control == control) {
+      (this->*handler.choose)(handler.value);
+      return true;
+    }
+  }
+  if (control == "RadioButton3" || control == "RadioButton4") {
+    chooseScaling(control == "RadioButton3");
+    return true;
+  }
+  return false;
+}
+
+void Page::chooseStep(int step) { step_ = step; }
+
+void Page::chooseScaling(bool automaticScaling) {
+  automaticScaling_ = automaticScaling;
+  state_.AutoScale = automaticScaling;
+  guarded([this] { calc::Recalculate(state_, *this); });
+}
+
+void Page::choosePreset(int temperature) {
+  position_ = static_cast<std::int16_t>(
+      std::clamp(temperature, int{calc::kLowestTemperature}, int{calc::kHighestTemperature}));
+  guarded([this] { calc::Recalculate(state_, *this); });
+}
+
+void Page::setOverallColor(std::uint32_t colour) { view_.showColour(colour); }
+
+void Page::setDisplayText(calc::DisplayText field, const std::string& text) {
+  view_.showText(field, text);
+}
+
+void Page::drawCurve(const calc::CurvePointTable& points) {
+  plotter_.update(points);
+  for (const plot::ChangedArea& part : plotter_.changedParts()) {
+    showPart(part);
+  }
+}
+
+void Page::showPart(const plot::ChangedArea& part) {
+  const int width = part.right - part.left + 1;
+  const int height = part.bottom - part.top + 1;
+  const auto rowLength = static_cast<std::size_t>(width);
+  rows_.resize(rowLength * static_cast<std::size_t>(height));
+  for (int y = part.top; y <= part.bottom; ++y) {
+    const std::span<plot::Pixel32> row(
+        rows_.data() + static_cast<std::size_t>(y - part.top) * rowLength, rowLength);
+    plotter_.composeRow(y, part.left, part.right + 1, row.data());
+    toRgba(row);
+  }
+  view_.showPlotPart(
+      part.left, part.top, width, height,
+      {reinterpret_cast<const std::uint8_t*>(rows_.data()), rows_.size() * kPageBytesPerPixel});
+}
+
+}  // namespace web

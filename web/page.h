@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The browser edition's window behind its page: the spin control's position and step, the
+// scaling switch, the handlers of the controls, and the calculator's port. What the page shows
+// goes out through a PageView; the page calls the handlers as the user works the controls.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "plot/curve_plotter.h"
+#include "plot/pixel_row.h"
+#include "plot/run_length_picture.h"
+
+namespace web {
+
+// What the page shows; implemented in the page's script, and by a fake in the tests.
+class PageView {
+ public:
+  virtual ~PageView() = default;
+  virtual void showText(calc::DisplayText field, const std::string& text) = 0;
+  // The colour circle's colour, 0x00BBGGRR.
+  virtual void showColour(std::uint32_t colour) = 0;
+  // Rows top..top + height − 1, columns left..left + width − 1 of the plot picture, as
+  // `width` × `height` pixels of 4 bytes (R, G, B, 255), top row first.
+  virtual void showPlotPart(int left, int top, int width, int height,
+                            std::span<const std::uint8_t> rgba) = 0;
+  // A fault of the calculator, in English, which the page shows in its error box.
+  virtual void showError(const std::string& message) = 0;
+};
+
+// The same handlers as the desktop window's, on the same calculator.
+class Page final : public calc::CalculatorPort {
+ public:
+  // The window as it opens: `temperature` (1000..30000 K) and the scaling switch, over the
+  // plot background `background` (2250 × 484). `separator` is the decimal separator.
+  Page(PageView& view, int temperature, bool automaticScaling, plot::RunLengthPicture background,
+       std::string separator);
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+
+  // The start: the calculator set up, the whole plot shown, then the first cycle.
+  void start();
+
+  // The arrows: one step up or down by the step size (or by the page step), stopping at the
+  // range's ends; a step that moves nothing runs nothing. Returns whether it moved.
+  bool arrowStep(bool up, bool pageStep = false);
+  // A click on the button named `control` ("Button1", "RadioButton3", …): its handler runs.
+  // False, and nothing runs, for a name that is no such button.
+  bool click(std::string_view control);
+
+  std::int16_t position() const { return position_; }
+  int step() const { return step_; }
+
+  // The calculator's port.
+  std::int16_t spinPosition() override { return position_; }
+  bool automaticScalingChosen() override { return automaticScaling_; }
+  std::string decimalSeparator() override { return separator_; }
+  void setOverallColor(std::uint32_t colour) override;
+  void setDisplayText(calc::DisplayText field, const std::string& text) override;
+  void drawCurve(const calc::CurvePointTable& points) override;
+  // A page runs its events after the handler returns: nothing waits here.
+  void processPendingEvents() override {}
+
+ private:
+  // Runs `handler`, turning a calculator fault into a message, as the desktop's handlers do.
+  template <class Handler>
+  void guarded(Handler handler);
+  void showPart(const plot::ChangedArea& part);
+  void chooseStep(int step);
+  void chooseScaling(bool automaticScaling);
+  void choosePreset(int temperature);
+
+  PageView& view_;
+  std::int16_t position_;
+  int step_;
+  bool automaticScaling_;
+  std::string separator_;
+  plot::RunLengthPicture background_;
+  plot::CurvePlotter plotter_;
+  calc::CalculatorState state_;
+  std::vector<plot::Pixel32> rows_;  // a part of the picture on its way to the page
+};
+
+}  // namespace web

@@ -1,0 +1,548 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser edition's window: the controls built from the desktop window's layout, their
+// words in the chosen language, and the user's input handed to the WebAssembly module, which
+// runs the desktop's handlers and calculator and shows what they compute through `view`.
+'use strict';
+
+(() => {
+  const layout = globalThis.VARELDO_LAYOUT;
+  const form = document.getElementById('Form1');
+  const stage = document.getElementById('stage');
+
+  // The six display texts in the order the calculator numbers them.
+  const DISPLAY_FIELDS = ['Edit1', 'Edit2', 'Edit3', 'Label1', 'Label2', 'Edit4'];
+  const LOWEST_TEMPERATURE = 1000;  // [K]
+  const HIGHEST_TEMPERATURE = 30000;  // [K]
+  const DEFAULT_TEMPERATURE = 5800;  // [K]
+  const [REPEAT_DELAY, REPEAT_INTERVAL] = layout.arrowRepeat;  // [ms]
+  const controls = new Map();  // id → element
+  let module = null;
+
+  // ---- The address: lesson links ------------------------------------------------------------
+
+  // The state the address asks for; a value that is not one the window offers is left out,
+  // with a one-line notice, and the window's own default used. Nothing from the address is
+  // ever put into markup.
+  function requestedState() {
+    const parameters = new URLSearchParams(location.search);
+    const state = {temperature: DEFAULT_TEMPERATURE, automaticScaling: true, language: null};
+    const refused = [];
+    if (parameters.has('temperature')) {
+      const text = parameters.get('temperature');
+      const value = /^[0-9]{1,5}$/.test(text) ? Number(text) : NaN;
+      if (value >= LOWEST_TEMPERATURE && value <= HIGHEST_TEMPERATURE) {
+        state.temperature = value;
+      } else {
+        refused.push(`temperature (${LOWEST_TEMPERATURE} to ${HIGHEST_TEMPERATURE} K)`);
+      }
+    }
+    if (parameters.has('scaling')) {
+      const text = parameters.get('scaling');
+      if (text === 'auto' || text === 'fixed') {
+        state.automaticScaling = text === 'auto';
+      } else {
+        refused.push('scaling (auto or fixed)');
+      }
+    }
+    if (parameters.has('lang')) {
+      const text = parameters.get('lang');
+      const language = chooseLanguage([text]);
+      if (language !== null && language.toLowerCase().split(/[-_]/)[0] ===
+          text.toLowerCase().split(/[-_]/)[0]) {
+        state.language = language;
+      } else {
+        refused.push(`lang (${Object.keys(layout.words).sort().join(', ')})`);
+      }
+    }
+    if (refused.length > 0) {
+      showNotice(`Ignored in the address: ${refused.join('; ')}. The default is shown instead.`);
+    }
+    return state;
+  }
+
+  // The first of `wanted` (BCP 47 or POSIX names, most preferred first) that the window speaks;
+  // a name with a region falls back to its bare language ("de-AT" to "de"). Null when none.
+  function chooseLanguage(wanted) {
+    const available = Object.keys(layout.words);
+    const byLowerCase = new Map(available.map((name) => [name.toLowerCase(), name]));
+    for (const name of wanted) {
+      const normal = String(name).replace('-', '_').toLowerCase();
+      const bare = normal.split('_')[0];
+      const match = byLowerCase.get(normal) || byLowerCase.get(bare);
+      if (match) {
+        return match;
+      }
+    }
+    return null;
+  }
+
+  function showNotice(text) {
+    const notice = document.getElementById('notice');
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // ---- The window ---------------------------------------------------------------------------
+
+  function px(value) {
+    return `${value}px`;
+  }
+
+  // [px] the width of a control's border: its raised edge or its frame.
+  function borderOf(control) {
+    return control ? control.bevel || control.frame || 0 : 0;
+  }
+
+  // Boxes are relative to the parent's outer edge; CSS places inside the parent's border.
+  function place(element, control, parentControl) {
+    const [x, y, width, height] = control.box;
+    const inset = borderOf(parentControl);
+    Object.assign(element.style, {left: px(x - inset), top: px(y - inset),
+                                  width: px(width), height: px(height)});
+  }
+
+  function applyFont(element, control) {
+    Object.assign(element.style, {
+      fontFamily: `'${control.font.family}'`,
+      fontSize: px(control.font.pixelSize),
+      fontWeight: control.font.bold ? 'bold' : 'normal',
+      fontStyle: control.font.italic ? 'italic' : 'normal',
+      color: control.colour,
+    });
+  }
+
+  const builders = {
+    panel(control) {
+      const element = document.createElement('div');
+      element.style.background = control.background;
+      if (control.bevel > 0) {
+        Object.assign(element.style, {
+          borderStyle: 'solid',
+          borderWidth: px(control.bevel),
+          borderColor: `${layout.palette.light} ${layout.palette.dark} ${layout.palette.dark} ${layout.palette.light}`,
+        });
+      }
+      return element;
+    },
+    group(control) {
+      const element = document.createElement('div');
+      element.style.background = control.background;
+      const frame = document.createElement('div');
+      frame.className = 'group-frame';
+      frame.style.top = px(layout.groupFrameTop);
+      frame.style.borderColor = layout.palette.shadow;
+      element.append(frame);
+      return element;
+    },
+    label(control) {
+      const element = document.createElement('div');
+      element.style.background = control.background;
+      return element;
+    },
+    edit(control) {
+      const element = document.createElement('input');
+      element.type = 'text';
+      element.readOnly = control.readOnly;
+      element.spellcheck = false;
+      element.autocomplete = 'off';
+      Object.assign(element.style, {background: layout.palette.base,
+                                    borderColor: layout.palette.shadow});
+      return element;
+    },
+    button() {
+      const element = document.createElement('button');
+      element.type = 'button';
+      return element;
+    },
+    radio(control) {
+      const element = document.createElement('label');
+      const input = document.createElement('input');
+      input.type = 'radio';
+      input.name = control.group;
+      input.id = `${control.id}Input`;
+      input.checked = control.checked;
+      const text = document.createElement('span');
+      element.append(input, text);
+      return element;
+    },
+    circle(control) {
+      const element = document.createElement('div');
+      const disc = document.createElement('div');
+      const [, , width, height] = control.box;
+      const diameter = Math.min(width, height);
+      Object.assign(disc.style, {
+        left: px(Math.trunc((width - diameter) / 2)), top: px(Math.trunc((height - diameter) / 2)),
+        width: px(diameter), height: px(diameter),
+        background: control.background, borderColor: control.pen,
+      });
+      disc.setAttribute('role', 'img');
+      element.append(disc);
+      return element;
+    },
+    rectangle(control) {
+      const element = document.createElement('div');
+      Object.assign(element.style, {background: control.background, borderColor: control.pen});
+      return element;
+    },
+    image(control) {
+      if (control.id === 'Image1') {
+        const canvas = document.createElement('canvas');
+        [, , canvas.width, canvas.height] = control.box;
+        return canvas;
+      }
+      const image = document.createElement('img');
+      image.alt = '';
+      image.draggable = false;
+      return image;
+    },
+    scrollbox(control) {
+      const element = document.createElement('div');
+      element.style.borderWidth = px(control.frame);
+      return element;
+    },
+    updown() {
+      const element = document.createElement('div');
+      const up = document.createElement('div');
+      up.className = 'up';
+      const down = document.createElement('div');
+      down.className = 'down';
+      element.append(up, down);
+      element.setAttribute('role', 'spinbutton');
+      element.setAttribute('aria-valuemin', String(LOWEST_TEMPERATURE));
+      element.setAttribute('aria-valuemax', String(HIGHEST_TEMPERATURE));
+      return element;
+    },
+  };
+
+  function buildWindow() {
+    const [width, height] = layout.size;
+    Object.assign(form.style, {width: px(width), height: px(height),
+                               background: layout.palette.window});
+    const byId = new Map(layout.controls.map((control) => [control.id, control]));
+    for (const control of layout.controls) {
+      const parent = control.parent ? controls.get(control.parent) : form;
+      const element = builders[control.kind](control);
+      element.id = control.id;
+      element.classList.add('control', control.kind);
+      element.hidden = !control.visible;
+      place(element, control, byId.get(control.parent));
+      applyFont(element, control);
+      parent.append(element);
+      controls.set(control.id, element);
+    }
+  }
+
+  // The words of every control in `language`.
+  function applyWords(language) {
+    document.documentElement.lang = language.replace('_', '-');
+    for (const [id, words] of Object.entries(layout.words[language])) {
+      const element = controls.get(id);
+      if (!element) {
+        continue;
+      }
+      if (element.classList.contains('radio')) {
+        element.querySelector('span').textContent = words.text;
+      } else if (DISPLAY_FIELDS.includes(id)) {
+        // computed: the module writes them
+      } else if (element.classList.contains('label') || element.tagName === 'BUTTON') {
+        element.textContent = words.text;
+      }
+      setOrRemove(element, 'title', words.toolTip);
+      setOrRemove(element, 'aria-label', words.accessibleName);
+      setOrRemove(element, 'aria-description', words.accessibleDescription);
+    }
+  }
+
+  function setOrRemove(element, attribute, value) {
+    if (value) {
+      element.setAttribute(attribute, value);
+    } else {
+      element.removeAttribute(attribute);
+    }
+  }
+
+  // The whole window fitted into the viewport, its proportions kept.
+  function fitToViewport() {
+    const [width, height] = layout.size;
+    const scale = Math.min(innerWidth / width, innerHeight / height);
+    stage.style.transform = `scale(${scale})`;
+  }
+
+  // ---- What the module shows ----------------------------------------------------------------
+
+  const view = {
+    showText(field, text) {
+      const element = controls.get(DISPLAY_FIELDS[field]);
+      if (element.tagName === 'INPUT') {
+        element.value = text;
+      } else {
+        element.textContent = text;
+        growToText(element);
+      }
+    },
+    showColour(colour) {
+      const red = colour & 0xFF;
+      const green = (colour >>> 8) & 0xFF;
+      const blue = (colour >>> 16) & 0xFF;
+      const disc = controls.get('Shape8').firstElementChild;
+      disc.style.background = `rgb(${red}, ${green}, ${blue})`;
+    },
+    showPlotPart(left, top, width, height, rgba) {
+      const canvas = controls.get('Image1');
+      const pixels = new ImageData(new Uint8ClampedArray(rgba), width, height);
+      canvas.getContext('2d').putImageData(pixels, left, top);
+    },
+    showError(message) {
+      document.getElementById('errorText').textContent = message;
+      document.getElementById('errorBox').hidden = false;
+      document.getElementById('errorOk').focus();
+    },
+  };
+
+  // A label grows to the right to show its whole text, as the desktop's labels do; it never
+  // shrinks below its laid-out width.
+  function growToText(element) {
+    const laidOut = layout.controls.find((control) => control.id === element.id).box[2];
+    element.style.width = 'auto';
+    element.style.width = px(Math.max(laidOut, Math.ceil(element.scrollWidth)));
+  }
+
+  // ---- Input --------------------------------------------------------------------------------
+
+  function withString(text, use) {
+    const size = module.lengthBytesUTF8(text) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(text, pointer, size);
+      return use(pointer);
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  function click(id) {
+    return withString(id, (pointer) => module._vc_click(pointer));
+  }
+
+  function arrowStep(up, pageStep) {
+    const moved = module._vc_arrow(up, pageStep);
+    showPosition();
+    return moved;
+  }
+
+  function showPosition() {
+    const position = module._vc_position();
+    const upDown = controls.get('UpDown1');
+    upDown.setAttribute('aria-valuenow', String(position));
+    upDown.querySelector('.up').classList.toggle('limit', position >= HIGHEST_TEMPERATURE);
+    upDown.querySelector('.down').classList.toggle('limit', position <= LOWEST_TEMPERATURE);
+  }
+
+  // Holding an arrow, by mouse, pen or touch, repeats its step as the desktop's does.
+  function bindArrows() {
+    const upDown = controls.get('UpDown1');
+    let timer = null;
+    let held = null;
+    const release = () => {
+      clearTimeout(timer);
+      timer = null;
+      if (held) {
+        held.classList.remove('held');
+      }
+      held = null;
+    };
+    const repeat = (up, delay) => {
+      timer = setTimeout(() => {
+        if (arrowStep(up, false)) {
+          repeat(up, REPEAT_INTERVAL);
+        }
+      }, delay);
+    };
+    upDown.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) {
+        return;
+      }
+      event.preventDefault();
+      held = event.target.closest('.up, .down');
+      if (!held) {
+        return;
+      }
+      upDown.setPointerCapture(event.pointerId);
+      held.classList.add('held');
+      const up = held.classList.contains('up');
+      arrowStep(up, false);
+      repeat(up, REPEAT_DELAY);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      upDown.addEventListener(type, release);
+    }
+    const wheel = (event) => {
+      if (event.deltaY !== 0) {
+        event.preventDefault();
+        arrowStep(event.deltaY < 0, false);
+      }
+    };
+    upDown.addEventListener('wheel', wheel, {passive: false});
+    controls.get('Edit1').addEventListener('wheel', wheel, {passive: false});
+  }
+
+  const STEP_KEYS = {
+    ArrowUp: [true, false], ArrowDown: [false, false], PageUp: [true, true], PageDown: [false, true],
+  };
+
+  function bindKeys() {
+    controls.get('Edit1').addEventListener('keydown', (event) => {
+      const step = STEP_KEYS[event.key];
+      if (step && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        arrowStep(...step);
+      }
+    });
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && !controls.get('Panel6').hidden) {
+        closeInfo();
+      }
+    });
+  }
+
+  function bindButtons() {
+    for (const control of layout.controls) {
+      const element = controls.get(control.id);
+      if (control.kind === 'button') {
+        element.addEventListener('click', () => pressButton(control.id));
+      } else if (control.kind === 'radio') {
+        element.querySelector('input').addEventListener('change', (event) => {
+          if (event.target.checked) {
+            click(control.id);
+          }
+        });
+      }
+    }
+    document.getElementById('errorOk').addEventListener('click', () => {
+      document.getElementById('errorBox').hidden = true;
+    });
+    document.getElementById('startAgain').addEventListener('click', () => location.reload());
+  }
+
+  function pressButton(id) {
+    if (id === 'Button5') {
+      openInfo();
+    } else if (id === 'Button6') {
+      closeInfo();
+    } else if (id === 'Button2') {
+      end();
+    } else {
+      click(id);
+      showPosition();
+    }
+  }
+
+  let focusBeforeInfo = null;
+
+  function openInfo() {
+    const panel = controls.get('Panel6');
+    if (panel.hidden) {
+      focusBeforeInfo = document.activeElement;
+    }
+    panel.hidden = false;
+    const sheet = controls.get('Image4');
+    if (!sheet.src) {
+      loadScript(`pictures_later_${language}.js`).then(() => {
+        sheet.src = globalThis.VARELDO_LATER_PICTURES.info_sheet;
+      });
+    }
+    controls.get('Button6').focus();
+  }
+
+  function closeInfo() {
+    controls.get('Panel6').hidden = true;
+    const target = focusBeforeInfo && focusBeforeInfo.isConnected &&
+        focusBeforeInfo !== document.body ? focusBeforeInfo : controls.get('Button1');
+    target.focus();
+  }
+
+  // "END": the page cannot close its tab; it ends the program in the page instead.
+  function end() {
+    stage.hidden = true;
+    document.getElementById('ended').hidden = false;
+    document.getElementById('startAgain').focus();
+  }
+
+  // ---- Start --------------------------------------------------------------------------------
+
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`cannot load ${source}`));
+      document.head.append(script);
+    });
+  }
+
+  // A picture's pixels, 4 bytes each (R, G, B, A), decoded by the browser.
+  async function decodePicture(address) {
+    const image = new Image();
+    image.src = address;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d', {willReadFrequently: true});
+    context.drawImage(image, 0, 0);
+    return context.getImageData(0, 0, canvas.width, canvas.height);
+  }
+
+  // The decimal separator of the user's regional format.
+  function decimalSeparator() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  function startModule(background, state) {
+    const bytes = background.data.length;
+    const pointer = module._malloc(bytes);
+    module.HEAPU8.set(background.data, pointer);
+    try {
+      withString(decimalSeparator(), (separator) => module._vc_start(
+          state.temperature, state.automaticScaling, pointer, background.width,
+          background.height, separator));
+    } finally {
+      module._free(pointer);
+    }
+    showPosition();
+  }
+
+  const state = requestedState();
+  const language = state.language || chooseLanguage(navigator.languages || [navigator.language]) || 'en';
+  buildWindow();
+  applyWords(language);
+  document.getElementById('RadioButton3Input').checked = state.automaticScaling;
+  document.getElementById('RadioButton4Input').checked = !state.automaticScaling;
+  fitToViewport();
+  addEventListener('resize', fitToViewport);
+
+  loadScript(`pictures_${language}.js`)
+    .then(() => {
+      controls.get('Image2').src = globalThis.VARELDO_PICTURES.axis_caption;
+      return Promise.all([createCurveModule(),
+                          decodePicture(globalThis.VARELDO_PICTURES.plot_background)]);
+    })
+    .then(([loaded, background]) => {
+      module = loaded;
+      module.page = view;
+      bindButtons();
+      bindArrows();
+      bindKeys();
+      startModule(background, state);
+      document.documentElement.dataset.ready = 'true';
+    })
+    .catch((error) => view.showError(String(error)));
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  }
+})();

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition's page in headless Chromium, against the desktop program.
+
+    browser_test.py --site build-web/site --desktop build/app/vareldo-curve --layout web/window_layout.json
+
+The site is served from a local HTTP server for the run (and opened from disk once). The
+desktop program's headless export of each state is the reference for the page's texts,
+colour and plot pixels; the window's layout, written from the desktop window, for its boxes.
+Run it with Debian's Python, which has Debian's Selenium.
+"""
+
+import argparse
+import base64
+import functools
+import http.server
+import json
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGUMENTS = None
+DISPLAY_FIELDS = ("Edit1", "Edit2", "Edit3", "Label1", "Label2", "Edit4")
+SHARE_UNIT = " %"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_browser():
+    options = webdriver.ChromeOptions()
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=en-US",
+                     "--disable-dev-shm-usage", "--allow-file-access-from-files"):
+        options.add_argument(argument)
+    options.binary_location = "/usr/bin/chromium"
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    # The viewport of the laid-out window exactly, so that the page's scale is 1.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1049, "height": 713, "deviceScaleFactor": 1, "mobile": False})
+    return driver
+
+
+def desktop_export(temperature, scaling, folder):
+    """The desktop program's picture (PNG bytes) and displayed values of a state."""
+    picture = Path(folder) / f"plot_{temperature}_{scaling}.png"
+    result = subprocess.run(
+        [ARGUMENTS.desktop, "--temperature", str(temperature), "--scaling", scaling,
+         "--export-png", str(picture)],
+        check=True, capture_output=True, text=True, env={"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+    values = dict(line.split("=", 1) for line in result.stdout.splitlines())
+    return picture.read_bytes(), values
+
+
+def absolute_boxes(layout):
+    """Every control's box in the window's coordinates, from the boxes relative to parents."""
+    boxes = {}
+    for control in layout["controls"]:
+        x, y, width, height = control["box"]
+        if control["parent"]:
+            parent_x, parent_y, _, _ = boxes[control["parent"]]
+            x, y = x + parent_x, y + parent_y
+        boxes[control["id"]] = (x, y, width, height)
+    return boxes
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Path(ARGUMENTS.site).resolve()
+        cls.server = serve(cls.site)
+        cls.address = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.layout = json.loads(Path(ARGUMENTS.layout).read_text(encoding="utf-8"))
+        cls.driver = start_browser()
+        cls.exports = tempfile.TemporaryDirectory()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        cls.exports.cleanup()
+
+    def open(self, query="", address=None):
+        self.driver.get((address or self.address) + query)
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"
+                                       " || !document.getElementById('errorBox').hidden"))
+        self.assertTrue(self.driver.find_element(By.ID, "errorBox").get_attribute("hidden"),
+                        self.driver.find_element(By.ID, "errorText").text)
+
+    def texts(self):
+        return self.driver.execute_script(
+            "return arguments[0].map((id) => { const e = document.getElementById(id);"
+            " return e.tagName === 'INPUT' ? e.value : e.textContent; });", list(DISPLAY_FIELDS))
+
+    def colour(self):
+        return self.driver.execute_script(
+            "const c = getComputedStyle(document.getElementById('Shape8').firstElementChild)"
+            ".backgroundColor.match(/\\d+/g).map(Number);"
+            " return '#' + c.map((v) => v.toString(16).padStart(2, '0').toUpperCase()).join('');")
+
+    def plot_differences(self, png):
+        """How many pixels of the page's plot differ from the PNG's (-1: sizes differ)."""
+        return self.driver.execute_async_script("""
+            const [address, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const plot = document.getElementById('Image1');
+              if (image.naturalWidth !== plot.width || image.naturalHeight !== plot.height) {
+                done(-1);
+                return;
+              }
+              const canvas = document.createElement('canvas');
+              canvas.width = plot.width;
+              canvas.height = plot.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const expected = context.getImageData(0, 0, plot.width, plot.height).data;
+              const actual = plot.getContext('2d').getImageData(0, 0, plot.width, plot.height).data;
+              let differences = 0;
+              for (let i = 0; i < expected.length; i += 4) {
+                if (expected[i] !== actual[i] || expected[i + 1] !== actual[i + 1] ||
+                    expected[i + 2] !== actual[i + 2]) {
+                  ++differences;
+                }
+              }
+              done(differences);
+            };
+            image.onerror = () => done(-2);
+            image.src = address;""", "data:image/png;base64," + base64.b64encode(png).decode())
+
+    def test_every_control_has_the_desktop_windows_box(self):
+        self.open()
+        boxes = self.driver.execute_script("""
+            const origin = document.getElementById('Form1').getBoundingClientRect();
+            const controls = [...document.querySelectorAll('#Form1 .control')];
+            const hidden = controls.filter((element) => element.hidden);
+            hidden.forEach((element) => { element.hidden = false; });
+            const boxes = {};
+            for (const element of controls) {
+              const r = element.getBoundingClientRect();
+              boxes[element.id] = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+            }
+            hidden.forEach((element) => { element.hidden = true; });
+            return boxes;""")
+        expected = absolute_boxes(self.layout)
+        self.assertEqual(sorted(boxes), sorted(expected))
+        for name, box in expected.items():
+            with self.subTest(control=name):
+                actual = [round(value, 2) for value in boxes[name]]
+                if name in ("Label1", "Label2"):  # grown to the right to fit their text
+                    self.assertEqual(actual[:2] + actual[3:], list(box[:2] + box[3:]))
+                    self.assertGreaterEqual(actual[2], box[2])
+                else:
+                    self.assertEqual(actual, list(box))
+
+    def test_states_show_the_desktops_texts_colour_and_plot(self):
+        states = [(5800, "auto"), (5800, "fixed"), (3040, "auto"), (13000, "fixed"),
+                  (2500, "auto"), (1000, "auto"), (1000, "fixed"), (30000, "auto"),
+                  (30000, "fixed")]
+        for temperature, scaling in states:
+            with self.subTest(temperature=temperature, scaling=scaling):
+                png, values = desktop_export(temperature, scaling, self.exports.name)
+                self.open(f"?temperature={temperature}&scaling={scaling}")
+                self.assertEqual(self.texts(), [
+                    values["temperature_K"], values["peak_wavelength_nm"],
+                    values["total_power_MW_per_m2"], values["top_axis_value"],
+                    values["middle_axis_value"], values["visible_share_percent"] + SHARE_UNIT])
+                self.assertEqual(self.colour(), values["colour"])
+                self.assertEqual(self.plot_differences(png), 0)
+
+    def test_controls_run_the_desktops_handlers(self):
+        self.open()
+        click = lambda name: self.driver.find_element(By.ID, name).click()
+        click("Button4")  # Regulus
+        self.assertEqual(self.texts()[0], "13000")
+        click("RadioButton5")  # 1000 K steps
+        arrows = self.driver.find_element(By.ID, "UpDown1")
+        webdriver.ActionChains(self.driver).move_to_element_with_offset(
+            arrows, 0, -arrows.size["height"] // 4).click().perform()
+        self.assertEqual(self.texts()[0], "14000")
+        self.assertEqual(arrows.get_attribute("aria-valuenow"), "14000")
+        click("RadioButton4Input")  # scaling off
+        png, values = desktop_export(14000, "fixed", self.exports.name)
+        self.assertEqual(self.texts()[3], values["top_axis_value"])
+        self.assertEqual(self.plot_differences(png), 0)
+
+    def test_keyboard_steps_in_the_temperature_field(self):
+        self.open()
+        field = self.driver.find_element(By.ID, "Edit1")
+        field.click()
+        for key, expected in ((Keys.ARROW_UP, "5900"), (Keys.PAGE_DOWN, "4900"),
+                              (Keys.ARROW_DOWN, "4800")):
+            field.send_keys(key)
+            self.assertEqual(self.texts()[0], expected)
+
+    def test_each_language_shows_its_words(self):
+        for language, words in sorted(self.layout["words"].items()):
+            with self.subTest(language=language):
+                self.open(f"?lang={language}")
+                self.assertEqual(self.driver.find_element(By.ID, "Button1").text,
+                                 words["Button1"]["text"])
+                self.assertEqual(self.driver.find_element(By.ID, "Button1").get_attribute("title"),
+                                 words["Button1"]["toolTip"])
+
+    def test_a_lesson_link_opens_its_state_and_bad_values_are_noticed(self):
+        self.open("?temperature=13000&scaling=fixed&lang=de")
+        self.assertEqual(self.texts()[0], "13000")
+        self.assertTrue(self.driver.find_element(By.ID, "notice").get_attribute("hidden"))
+        self.open("?temperature=99999&scaling=%3Cb%3Ebold%3C/b%3E")
+        self.assertEqual(self.texts()[0], "5800")
+        notice = self.driver.find_element(By.ID, "notice")
+        self.assertFalse(notice.get_attribute("hidden"))
+        self.assertNotIn("<b>", notice.get_attribute("innerHTML"))
+
+    def test_end_shows_the_end_screen_and_starts_again(self):
+        self.open()
+        self.driver.find_element(By.ID, "Button2").click()
+        self.assertFalse(self.driver.find_element(By.ID, "ended").get_attribute("hidden"))
+        self.driver.find_element(By.ID, "startAgain").click()
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+    def test_opened_from_disk(self):
+        self.open("?temperature=2500", address=(self.site / "index.html").as_uri())
+        self.assertEqual(self.texts()[0], "2500")
+
+
+def main():
+    global ARGUMENTS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--desktop", required=True)
+    parser.add_argument("--layout", required=True)
+    ARGUMENTS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/page.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/plot_geometry.h"
+#include "calc/window_choices.h"
+#include "plot/bitmap.h"
+#include "plot/curve_plotter.h"
+#include "test_support/case_name.h"
+#include "test_support/fake_calculator_port.h"
+
+namespace {
+
+// The page as a script would see it: the six texts, the colour, the errors, and the plot
+// picture put together from the parts shown, 4 bytes a pixel.
+class RecordingView final : public web::PageView {
+ public:
+  std::array<std::string, 6> texts;
+  std::uint32_t colour = 0;
+  std::vector<std::string> errors;
+  std::vector<std::uint8_t> picture =
+      std::vector<std::uint8_t>(std::size_t{calc::kPlotWidth} * calc::kPlotHeight * 4, 0);
+  int partsShown = 0;
+
+  void showText(calc::DisplayText field, const std::string& text) override {
+    texts[static_cast<std::size_t>(field)] = text;
+  }
+  void showColour(std::uint32_t c) override { colour = c; }
+  void showPlotPart(int left, int top, int width, int height,
+                    std::span<const std::uint8_t> rgba) override {
+    ASSERT_EQ(rgba.size(), std::size_t(width) * std::size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(&picture[(std::size_t(top + y) * calc::kPlotWidth + std::size_t(left)) * 4],
+                  &rgba[std::size_t(y) * std::size_t(width) * 4], std::size_t(width) * 4);
+    }
+    ++partsShown;
+  }
+  void showError(const std::string& message) override { errors.push_back(message); }
+};
+
+// A background with something in every area the curve may cross: a grey ground, a blue band
+// and a white line, as the real one has.
+plot::Bitmap testBackground() {
+  plot::Bitmap bitmap(calc::kPlotWidth, calc::kPlotHeight);
+  for (int y = 0; y < calc::kPlotHeight; ++y) {
+    for (int x = 0; x < calc::kPlotWidth; ++x) {
+      const bool band = x >= 170 && x < 340;
+      bitmap.setPixel(x, y,
+                      y == 400 ? plot::rgb(255, 255, 255)
+                      : band   ? plot::rgb(0, 0, 200)
+                               : plot::rgb(77, 77, 77));
+    }
+  }
+  return bitmap;
+}
+
+// What the desktop's redraw makes of the curve `points` over `background`, 4 bytes a pixel.
+std::vector<std::uint8_t> desktopPicture(const plot::Bitmap& background,
+                                         const calc::CurvePointTable& points) {
+  plot::Bitmap picture(background.width(), background.height());
+  plot::DrawCurve(picture, background, points);
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const std::uint8_t* pixel = picture.pixelBytes(x, y);
+      rgba.insert(rgba.end(), {pixel[0], pixel[1], pixel[2], 0xFF});
+    }
+  }
+  return rgba;
+}
+
+struct PageFixture {
+  plot::Bitmap background = testBackground();
+  RecordingView view;
+  web::Page page;
+
+  PageFixture(int temperature, bool automatic)
+      : page(view, temperature, automatic, plot::RunLengthPicture::of(background), ".") {
+    page.start();
+  }
+
+  // The page shows what the calculator computes for `temperature`, as the desktop would.
+  void expectDesktopState(std::int16_t temperature, bool automatic) const {
+    test::FakeCalculator desktop(temperature, automatic);
+    desktop.run();
+    EXPECT_EQ(view.texts, desktop.port.texts);
+    EXPECT_EQ(view.colour, desktop.port.colour);
+    EXPECT_TRUE(view.picture == desktopPicture(background, desktop.port.drawn))
+        << "the page's plot differs from the desktop's at " << temperature << " K";
+    EXPECT_TRUE(view.errors.empty());
+  }
+};
+
+struct StartCase {
+  const char* why;
+  int temperature;  // [K] asked for
+  bool automatic;
+  std::int16_t shown;  // [K]
+};
+
+class PageStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(PageStart, ShowsTheDesktopsTextsColourAndPlot) {
+  const StartCase& c = GetParam();
+  PageFixture fixture(c.temperature, c.automatic);
+  EXPECT_EQ(fixture.page.position(), c.shown);
+  fixture.expectDesktopState(c.shown, c.automatic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PageStart,
+    testing::Values(StartCase{"default", 5800, true, 5800},
+                    StartCase{"fixed scale, hot curve leaves the picture", 13000, false, 13000},
+                    StartCase{"lowest", 1000, true, 1000},
+                    StartCase{"highest, fixed", 30000, false, 30000},
+                    StartCase{"below the range is its lowest end", -5, true, 1000},
+                    StartCase{"beyond 16 bits is the highest end", 70000, false, 30000}),
+    caseName<StartCase>);
+
+// Steps paint only what changed; the picture put together from those parts is still the one
+// the desktop draws, across both scalings and a step that clears most of the picture.
+TEST(PageSteps, KeepThePictureTheDesktopsAfterEveryStep) {
+  PageFixture fixture(29700, false);
+  for (int i = 0; i < 4; ++i) {
+    fixture.page.arrowStep(true);
+  }
+  fixture.expectDesktopState(30000, false);
+  ASSERT_TRUE(fixture.page.click("RadioButton3"));
+  ASSERT_TRUE(fixture.page.click("Button7"));
+  fixture.page.arrowStep(false, true);
+  fixture.expectDesktopState(1500, true);
+}
+
+struct StepCase {
+  const char* why;
+  int start;  // [K]
+  const char* stepButton;
+  bool up;
+  bool pageStep;
+  std::int16_t expected;  // [K]
+};
+
+class ArrowStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(ArrowStep, MovesByTheChosenStepWithinTheRange) {
+  const StepCase& c = GetParam();
+  PageFixture fixture(c.start, true);
+  ASSERT_TRUE(fixture.page.click(c.stepButton));
+  const std::string before = fixture.view.texts[0];
+  const bool moved = fixture.page.arrowStep(c.up, c.pageStep);
+  EXPECT_EQ(fixture.page.position(), c.expected);
+  EXPECT_EQ(moved, c.expected != c.start);
+  EXPECT_EQ(fixture.view.texts[0] != before, moved) << "the cycle runs exactly when it moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ArrowStep,
+    testing::Values(StepCase{"10 K up", 5800, "RadioButton1", true, false, 5810},
+                    StepCase{"100 K down", 5800, "RadioButton2", false, false, 5700},
+                    StepCase{"1000 K up", 5800, "RadioButton5", true, false, 6800},
+                    StepCase{"page step ignores the step size", 5800, "RadioButton1", false, true,
+                             4800},
+                    StepCase{"stops at the top", 29950, "RadioButton2", true, false, 30000},
+                    StepCase{"nothing beyond the top", 30000, "RadioButton1", true, false, 30000},
+                    StepCase{"stops at the bottom", 1500, "RadioButton5", false, true, 1000},
+                    StepCase{"nothing below the bottom", 1000, "RadioButton2", false, false, 1000}),
+    caseName<StepCase>);
+
+struct ClickCase {
+  const char* why;
+  const char* control;
+  std::int16_t temperature;  // [K] after the click, from 5800 K
+  int step;                  // [K]
+};
+
+class Click : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(Click, RunsTheControlsHandler) {
+  const ClickCase& c = GetParam();
+  PageFixture fixture(5800, true);
+  EXPECT_TRUE(fixture.page.click(c.control));
+  EXPECT_EQ(fixture.page.position(), c.temperature);
+  EXPECT_EQ(fixture.page.step(), c.step);
+  fixture.expectDesktopState(c.temperature, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Click,
+    testing::Values(ClickCase{"Sun", "Button1", calc::kSun, calc::kStartStep},
+                    ClickCase{"Proxima Centauri", "Button3", calc::kProxima, calc::kStartStep},
+                    ClickCase{"Regulus", "Button4", calc::kRegulus, calc::kStartStep},
+                    ClickCase{"Light Bulb", "Button7", calc::kLightBulb, calc::kStartStep},
+                    ClickCase{"10 K", "RadioButton1", 5800, calc::kSmallStep},
+                    ClickCase{"1000 K", "RadioButton5", 5800, calc::kLargeStep},
+                    ClickCase{"scaling on", "RadioButton3", 5800, calc::kStartStep}),
+    caseName<ClickCase>);
+
+TEST(Click, ScalingOffShowsTheFixedScale) {
+  PageFixture fixture(13000, true);
+  ASSERT_TRUE(fixture.page.click("RadioButton4"));
+  fixture.expectDesktopState(13000, false);
+}
+
+TEST(Click, AnythingButAButtonRunsNothing) {
+  PageFixture fixture(5800, true);
+  const int partsBefore = fixture.view.partsShown;
+  for (const char* name : {"Button9", "Edit1", "", "button1", "Button1 "}) {
+    EXPECT_FALSE(fixture.page.click(name)) << name;
+  }
+  EXPECT_EQ(fixture.view.partsShown, partsBefore);
+  EXPECT_EQ(fixture.page.position(), 5800);
+}
+
+}  // namespace
