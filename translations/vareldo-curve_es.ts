@@ -340,6 +340,41 @@ Con --export-png o --export-csv no hace falta pantalla: el programa escribe los 
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Vareldo Curve has ended.</source>
+        <translation>Vareldo Curve ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ignored in the address: %1. The default is shown instead.</source>
+        <extracomment>A notice under the window; %1 lists the refused parts of the page&apos;s address.</extracomment>
+        <translation>Ignorado en la dirección: %1. Se muestra el valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>temperature (%1 to %2 K)</source>
+        <extracomment>&quot;temperature&quot; is the address&apos;s parameter name and stays as it is.</extracomment>
+        <translation>temperature (de %1 a %2 K)</translation>
+    </message>
+    <message>
+        <source>scaling (auto or fixed)</source>
+        <extracomment>&quot;scaling&quot;, &quot;auto&quot; and &quot;fixed&quot; are the address&apos;s words and stay as they are.</extracomment>
+        <translation>scaling (auto o fixed)</translation>
+    </message>
+    <message>
+        <source>lang (%1)</source>
+        <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
+        <translation>lang (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotBackground</name>
     <message>
         <source>Wavelength</source>

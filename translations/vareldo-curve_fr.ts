@@ -340,6 +340,41 @@ Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le p
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Vareldo Curve has ended.</source>
+        <translation>Vareldo Curve est terminé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ignored in the address: %1. The default is shown instead.</source>
+        <extracomment>A notice under the window; %1 lists the refused parts of the page&apos;s address.</extracomment>
+        <translation>Ignoré dans l’adresse : %1. La valeur par défaut est affichée à la place.</translation>
+    </message>
+    <message>
+        <source>temperature (%1 to %2 K)</source>
+        <extracomment>&quot;temperature&quot; is the address&apos;s parameter name and stays as it is.</extracomment>
+        <translation>temperature (de %1 à %2 K)</translation>
+    </message>
+    <message>
+        <source>scaling (auto or fixed)</source>
+        <extracomment>&quot;scaling&quot;, &quot;auto&quot; and &quot;fixed&quot; are the address&apos;s words and stay as they are.</extracomment>
+        <translation>scaling (auto ou fixed)</translation>
+    </message>
+    <message>
+        <source>lang (%1)</source>
+        <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
+        <translation>lang (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotBackground</name>
     <message>
         <source>Wavelength</source>

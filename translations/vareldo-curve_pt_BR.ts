@@ -340,6 +340,41 @@ Com --export-png ou --export-csv não é preciso tela: o programa grava os arqui
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Vareldo Curve has ended.</source>
+        <translation>O Vareldo Curve foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Começar de novo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ignored in the address: %1. The default is shown instead.</source>
+        <extracomment>A notice under the window; %1 lists the refused parts of the page&apos;s address.</extracomment>
+        <translation>Ignorado no endereço: %1. O padrão é mostrado no lugar.</translation>
+    </message>
+    <message>
+        <source>temperature (%1 to %2 K)</source>
+        <extracomment>&quot;temperature&quot; is the address&apos;s parameter name and stays as it is.</extracomment>
+        <translation>temperature (de %1 a %2 K)</translation>
+    </message>
+    <message>
+        <source>scaling (auto or fixed)</source>
+        <extracomment>&quot;scaling&quot;, &quot;auto&quot; and &quot;fixed&quot; are the address&apos;s words and stay as they are.</extracomment>
+        <translation>scaling (auto ou fixed)</translation>
+    </message>
+    <message>
+        <source>lang (%1)</source>
+        <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
+        <translation>lang (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotBackground</name>
     <message>
         <source>Wavelength</source>

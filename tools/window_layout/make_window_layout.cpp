@@ -69,6 +69,9 @@ void describeKind(const QWidget* widget, QJsonObject& control) {
   } else if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
     control[QStringLiteral("kind")] = QStringLiteral("label");
     control[QStringLiteral("background")] = colourName(label->background());
+    if (label->buddy() != nullptr) {
+      control[QStringLiteral("captionOf")] = label->buddy()->objectName();
+    }
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
     control[QStringLiteral("kind")] = QStringLiteral("edit");
     control[QStringLiteral("readOnly")] = edit->isReadOnly();
@@ -132,6 +135,40 @@ QJsonObject describe(const TForm1& form, const QWidget* widget) {
   return control;
 }
 
+// The page's own words, beyond the window's (the browser edition's end screen and notices),
+// and the window's words the page formats itself; translated from the same sources.
+struct Message {
+  const char* key;
+  const char* context;
+  const char* source;
+};
+constexpr const char* kPage = "Page";
+constexpr Message kPageMessages[] = {
+    {"ended", kPage, QT_TRANSLATE_NOOP("Page", "Vareldo Curve has ended.")},
+    {"startAgain", kPage, QT_TRANSLATE_NOOP("Page", "Start again")},
+    {"ok", kPage, QT_TRANSLATE_NOOP("Page", "OK")},
+    //: A notice under the window; %1 lists the refused parts of the page's address.
+    {"ignored", kPage,
+     QT_TRANSLATE_NOOP("Page", "Ignored in the address: %1. The default is shown instead.")},
+    //: "temperature" is the address's parameter name and stays as it is.
+    {"badTemperature", kPage, QT_TRANSLATE_NOOP("Page", "temperature (%1 to %2 K)")},
+    //: "scaling", "auto" and "fixed" are the address's words and stay as they are.
+    {"badScaling", kPage, QT_TRANSLATE_NOOP("Page", "scaling (auto or fixed)")},
+    //: "lang" is the address's parameter name; %1 lists the languages.
+    {"badLanguage", kPage, QT_TRANSLATE_NOOP("Page", "lang (%1)")},
+    {"colour", "TForm1", "Red %1, green %2, blue %3 (%4)"},
+};
+
+// The page's messages in the language in effect, by key.
+QJsonObject pageMessages() {
+  QJsonObject messages;
+  for (const Message& message : kPageMessages) {
+    messages[QLatin1String(message.key)] =
+        QCoreApplication::translate(message.context, message.source);
+  }
+  return messages;
+}
+
 // The colours of the window's palette that its controls are drawn with.
 QJsonObject paletteOf(const QPalette& palette) {
   static constexpr std::pair<const char*, QPalette::ColorRole> kRoles[] = {
@@ -187,13 +224,17 @@ QJsonObject describeWindow() {
   }
   window[QStringLiteral("controls")] = controls;
   QJsonObject languages;
+  QJsonObject messages;
   languages[QStringLiteral("en")] = wordsOfWindow();
+  messages[QStringLiteral("en")] = pageMessages();
   for (const QString& language : ui::availableLanguages()) {
     ui::installTranslation(language);
     languages[language] = wordsOfWindow();
+    messages[language] = pageMessages();
   }
   ui::installTranslation(QString());
   window[QStringLiteral("words")] = languages;
+  window[QStringLiteral("messages")] = messages;
   return window;
 }
 

@@ -25,17 +25,18 @@
   // The state the address asks for; a value that is not one the window offers is left out,
   // with a one-line notice, and the window's own default used. Nothing from the address is
   // ever put into markup.
+  // `refused` lists the refused parameters as messages: [key, arguments…].
   function requestedState() {
     const parameters = new URLSearchParams(location.search);
-    const state = {temperature: DEFAULT_TEMPERATURE, automaticScaling: true, language: null};
-    const refused = [];
+    const state = {temperature: DEFAULT_TEMPERATURE, automaticScaling: true, language: null,
+                   refused: []};
     if (parameters.has('temperature')) {
       const text = parameters.get('temperature');
       const value = /^[0-9]{1,5}$/.test(text) ? Number(text) : NaN;
       if (value >= LOWEST_TEMPERATURE && value <= HIGHEST_TEMPERATURE) {
         state.temperature = value;
       } else {
-        refused.push(`temperature (${LOWEST_TEMPERATURE} to ${HIGHEST_TEMPERATURE} K)`);
+        state.refused.push(['badTemperature', LOWEST_TEMPERATURE, HIGHEST_TEMPERATURE]);
       }
     }
     if (parameters.has('scaling')) {
@@ -43,7 +44,7 @@
       if (text === 'auto' || text === 'fixed') {
         state.automaticScaling = text === 'auto';
       } else {
-        refused.push('scaling (auto or fixed)');
+        state.refused.push(['badScaling']);
       }
     }
     if (parameters.has('lang')) {
@@ -53,13 +54,15 @@
           text.toLowerCase().split(/[-_]/)[0]) {
         state.language = language;
       } else {
-        refused.push(`lang (${Object.keys(layout.words).sort().join(', ')})`);
+        state.refused.push(['badLanguage', Object.keys(layout.words).sort().join(', ')]);
       }
     }
-    if (refused.length > 0) {
-      showNotice(`Ignored in the address: ${refused.join('; ')}. The default is shown instead.`);
-    }
     return state;
+  }
+
+  // The page's message `key` in the page's language, %1, %2, … replaced by `values`.
+  function message(key, ...values) {
+    return layout.messages[language][key].replace(/%(\d)/g, (all, n) => String(values[n - 1]));
   }
 
   // The first of `wanted` (BCP 47 or POSIX names, most preferred first) that the window speaks;
@@ -177,7 +180,7 @@
         width: px(diameter), height: px(diameter),
         background: control.background, borderColor: control.pen,
       });
-      disc.setAttribute('role', 'img');
+      element.setAttribute('role', 'img');
       element.append(disc);
       return element;
     },
@@ -255,6 +258,20 @@
     }
   }
 
+  // The page's own words, and each caption made the label of the field it names.
+  function applyPageWords() {
+    document.getElementById('endedText').textContent = message('ended');
+    document.getElementById('startAgain').textContent = message('startAgain');
+    document.getElementById('errorOk').textContent = message('ok');
+    const captions = new Map();
+    for (const control of layout.controls.filter((c) => c.captionOf)) {
+      captions.set(control.captionOf, [...(captions.get(control.captionOf) || []), control.id]);
+    }
+    for (const [field, ids] of captions) {
+      controls.get(field).setAttribute('aria-labelledby', ids.join(' '));
+    }
+  }
+
   function setOrRemove(element, attribute, value) {
     if (value) {
       element.setAttribute(attribute, value);
@@ -286,8 +303,11 @@
       const red = colour & 0xFF;
       const green = (colour >>> 8) & 0xFF;
       const blue = (colour >>> 16) & 0xFF;
-      const disc = controls.get('Shape8').firstElementChild;
-      disc.style.background = `rgb(${red}, ${green}, ${blue})`;
+      const circle = controls.get('Shape8');
+      circle.firstElementChild.style.background = `rgb(${red}, ${green}, ${blue})`;
+      const hex = [red, green, blue].map((v) => v.toString(16).padStart(2, '0')).join('');
+      circle.setAttribute('aria-description',
+                          message('colour', red, green, blue, `#${hex.toUpperCase()}`));
     },
     showPlotPart(left, top, width, height, rgba) {
       const canvas = controls.get('Image1');
@@ -520,6 +540,10 @@
   const language = state.language || chooseLanguage(navigator.languages || [navigator.language]) || 'en';
   buildWindow();
   applyWords(language);
+  applyPageWords();
+  if (state.refused.length > 0) {
+    showNotice(message('ignored', state.refused.map((refused) => message(...refused)).join('; ')));
+  }
   document.getElementById('RadioButton3Input').checked = state.automaticScaling;
   document.getElementById('RadioButton4Input').checked = !state.automaticScaling;
   fitToViewport();

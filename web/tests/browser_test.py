@@ -240,6 +240,49 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
+    def accessible(self, selector):
+        """The accessibility node of the element `selector` finds: role, name, description
+        and properties, as Chromium gives them to assistive technology."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        node = self.driver.execute_cdp_cmd(
+            "DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": selector})
+        tree = self.driver.execute_cdp_cmd(
+            "Accessibility.getPartialAXTree", {"nodeId": node["nodeId"], "fetchRelatives": False})
+        found = tree["nodes"][0]
+        value = lambda key: found.get(key, {}).get("value")
+        properties = {p["name"]: p["value"].get("value") for p in found.get("properties", [])}
+        return {"role": value("role"), "name": value("name"), "description": value("description"),
+                "value": value("value"), **properties}
+
+    def test_assistive_technology_finds_roles_names_and_values(self):
+        self.open("?lang=de")
+        words = self.layout["words"]["de"]
+        arrows = self.accessible("#UpDown1")
+        self.assertEqual((arrows["role"], arrows["name"], arrows["valuemin"], arrows["valuemax"]),
+                         ("spinbutton", words["UpDown1"]["accessibleName"], 1000, 30000))
+        self.assertEqual(self.driver.find_element(By.ID, "UpDown1").get_attribute("aria-valuenow"),
+                         "5800")
+        # A field is named by its caption.
+        self.assertEqual(self.accessible("#Edit1")["name"], words["Label6"]["text"])
+        self.assertEqual(self.accessible("#Edit1")["role"], "textbox")
+        sun = self.accessible("#Button1")
+        self.assertEqual((sun["role"], sun["name"]), ("button", words["Button1"]["accessibleName"]))
+        colour = self.accessible("#Shape8")
+        self.assertEqual((colour["role"], colour["name"], colour["description"]),
+                         ("image", words["Shape8"]["accessibleName"],
+                          "Rot 255, Grün 243, Blau 234 (#FFF3EA)"))
+
+    def test_works_offline_once_installed(self):
+        server = serve(self.site)
+        address = f"http://127.0.0.1:{server.server_address[1]}/"
+        self.open("?temperature=3040", address=address)
+        self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        server.shutdown()
+        server.server_close()
+        self.open("?temperature=13000", address=address)
+        self.assertEqual(self.texts()[0], "13000")
+
     def test_opened_from_disk(self):
         self.open("?temperature=2500", address=(self.site / "index.html").as_uri())
         self.assertEqual(self.texts()[0], "2500")
