@@ -156,6 +156,9 @@ struct Readout {
   Extended percentOfMaximum{0};   // [%] of the exitance at the wavelength of the maximum
 };
 
+// The significant digits of a readout's numbers where they are shown.
+inline constexpr int kReadoutDigits = 3;
+
 // The wavelength that picture column `column` shows (0.45 pixel per nanometre), rounded to
 // whole nanometres: column 0 is 0 nm, column 2249 is 4998 nm.
 std::int64_t WavelengthNmAtColumn(std::int32_t column);

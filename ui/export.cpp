@@ -18,23 +18,11 @@
 #include <memory>
 #include <string>
 
-#include "calc/calculator.h"
-#include "calc/number_text.h"
+#include "calc/values_table.h"
 
 namespace ui {
 
 namespace {
-
-constexpr const char* kWavelengthColumn = "wavelength_nm";
-constexpr const char* kExitanceColumn = "spectral_exitance_W_per_m2_per_nm";
-
-std::string headerLine(const std::vector<std::int32_t>& kept) {
-  std::string line = std::string(kWavelengthColumn) + ',' + kExitanceColumn;
-  for (const std::int32_t temperature : kept) {
-    line += ',' + std::string(kExitanceColumn) + "_at_" + calc::decText(temperature) + "_K";
-  }
-  return line + '\n';
-}
 
 // The system's words for error number `error`.
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -173,19 +161,7 @@ QByteArray pngBytes(const QImage& picture) {
 }
 
 QByteArray valuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept) {
-  std::vector<std::vector<calc::ExitanceSample>> columns{calc::ExitanceSamples(temperature)};
-  for (const std::int32_t keptTemperature : kept) {
-    columns.push_back(calc::ExitanceSamples(keptTemperature));
-  }
-  std::string text = headerLine(kept);
-  for (std::size_t row = 0; row < columns.front().size(); ++row) {
-    text += calc::decText(columns.front()[row].wavelengthNm);
-    for (const std::vector<calc::ExitanceSample>& column : columns) {
-      text += ',' + calc::fileNumberText(column[row].exitancePerNm);
-    }
-    text += '\n';
-  }
-  return QByteArray::fromStdString(text);
+  return QByteArray::fromStdString(calc::ValuesCsv(temperature, kept));
 }
 
 }  // namespace ui

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/plot_geometry.h"
 #include "plot/bitmap.h"
@@ -32,6 +34,20 @@ EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height, const s
 EM_JS(void, pageShowError, (const char* message), {
   Module.page.showError(UTF8ToString(message));
 });
+// `count` curves, each 8 words of 32 bits in `curves`: temperature, colour 0xRRGGBB, the label
+// anchor's X and Y, the address of its `samples` points (X, Y pairs), then padding. The points
+// are copied: they live only during the call.
+EM_JS(void, pageShowKeptCurves, (int count, int samples, const std::int32_t* curves), {
+  const kept = [];
+  for (let i = 0; i < count; ++i) {
+    const word = (curves >> 2) + i * 8;
+    const points = HEAP32[word + 4] >> 2;
+    kept.push({temperature: HEAP32[word], colour: HEAP32[word + 1] >>> 0,
+               anchor: [HEAP32[word + 2], HEAP32[word + 3]],
+               points: HEAP32.slice(points, points + 2 * samples)});
+  }
+  Module.page.showKeptCurves(kept);
+});
 // clang-format on
 
 class ScriptView final : public web::PageView {
@@ -45,6 +61,21 @@ class ScriptView final : public web::PageView {
     pageShowPlotPart(left, top, width, height, rgba.data());
   }
   void showError(const std::string& message) override { pageShowError(message.c_str()); }
+  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
+    constexpr std::size_t kWords = 8;
+    std::vector<std::int32_t> table(curves.size() * kWords, 0);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      const calc::TPoint anchor = calc::LabelAnchor(curves[i].points, calc::kPlotWidth);
+      std::int32_t* row = &table[i * kWords];
+      row[0] = curves[i].temperature;
+      row[1] = static_cast<std::int32_t>(curves[i].colour);
+      row[2] = anchor.X;
+      row[3] = anchor.Y;
+      row[4] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(curves[i].points.data()));
+    }
+    pageShowKeptCurves(static_cast<int>(curves.size()), static_cast<int>(calc::kCurveSampleCount),
+                       table.data());
+  }
 };
 
 ScriptView gView;
@@ -100,5 +131,38 @@ EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->positi
 
 // The arrows' step size [K].
 EMSCRIPTEN_KEEPALIVE int vc_step() { return gPage != nullptr ? gPage->step() : 0; }
+
+// Keeps the current curve; clears the kept ones.
+EMSCRIPTEN_KEEPALIVE void vc_keep() {
+  if (gPage != nullptr) {
+    gPage->keepCurve();
+  }
+}
+EMSCRIPTEN_KEEPALIVE void vc_clear_kept() {
+  if (gPage != nullptr) {
+    gPage->clearKeptCurves();
+  }
+}
+
+// The values of the current and the kept curves as CSV (UTF-8), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_values_csv() {
+  static std::string csv;
+  csv = gPage != nullptr ? gPage->valuesCsv() : std::string();
+  return csv.c_str();
+}
+
+// The readout of picture column `column` as "wavelength\texitance\tpercent" (UTF-8), empty
+// where there is none; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_readout(int column) {
+  static std::string text;
+  text.clear();
+  if (gPage != nullptr) {
+    if (const std::optional<web::ReadoutTexts> readout = gPage->readout(column)) {
+      text = std::to_string(readout->wavelengthNm) + '\t' + readout->exitance + '\t' +
+             readout->percent;
+    }
+  }
+  return text.c_str();
+}
 
 }  // extern "C"

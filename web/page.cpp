@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "calc/number_text.h"
+#include "calc/values_table.h"
 #include "calc/window_choices.h"
 #include "plot/pixel_row.h"
 
@@ -121,6 +123,46 @@ void Page::drawCurve(const calc::CurvePointTable& points) {
   for (const plot::ChangedArea& part : plotter_.changedParts()) {
     showPart(part);
   }
+  if (!kept_.empty()) {
+    showKeptCurves();
+  }
+}
+
+void Page::keepCurve() {
+  if (state_.Temperature != 0 && kept_.keep(state_.Temperature)) {
+    guarded([this] { showKeptCurves(); });
+  }
+}
+
+void Page::clearKeptCurves() {
+  if (kept_.clear()) {
+    showKeptCurves();
+  }
+}
+
+void Page::showKeptCurves() {
+  view_.showKeptCurves(calc::PlaceKeptCurves(kept_, state_.CurveScale));
+}
+
+std::string Page::valuesCsv() const {
+  return calc::ValuesCsv(state_.Temperature, kept_.temperatures());
+}
+
+std::optional<ReadoutTexts> Page::readout(int column) {
+  std::optional<ReadoutTexts> texts;
+  if (state_.Temperature == 0) {
+    return texts;
+  }
+  guarded([&] {
+    const std::optional<calc::Readout> values = calc::ReadoutAtColumn(column, state_.Temperature);
+    if (values) {
+      texts = ReadoutTexts{
+          values->wavelengthNm,
+          calc::significantText(values->exitancePerNm, calc::kReadoutDigits, separator_),
+          calc::significantText(values->percentOfMaximum, calc::kReadoutDigits, separator_)};
+    }
+  });
+  return texts;
 }
 
 void Page::showPart(const plot::ChangedArea& part) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/kept_curves.h"
 #include "plot/curve_plotter.h"
 #include "plot/pixel_row.h"
 #include "plot/run_length_picture.h"
@@ -33,6 +34,16 @@ class PageView {
                             std::span<const std::uint8_t> rgba) = 0;
   // A fault of the calculator, in English, which the page shows in its error box.
   virtual void showError(const std::string& message) = 0;
+  // The kept curves, oldest first, in the current curve's scale; after every change of them
+  // or of the current curve. None: nothing is kept.
+  virtual void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) = 0;
+};
+
+// What the readout shows for a column of the plot picture, its numbers written out.
+struct ReadoutTexts {
+  std::int64_t wavelengthNm;  // [nm]
+  std::string exitance;       // [W/(m²·nm)] three significant digits
+  std::string percent;        // [%] of the curve's maximum, three significant digits
 };
 
 // The same handlers as the desktop window's, on the same calculator.
@@ -58,6 +69,15 @@ class Page final : public calc::CalculatorPort {
   std::int16_t position() const { return position_; }
   int step() const { return step_; }
 
+  // The take-away tools: keep the current curve (up to three; a fourth replaces the oldest),
+  // clear them, the values of the current and the kept curves as CSV, and the readout of
+  // picture column `column` (none left of the curve's first sample, before the start, or
+  // where the calculator faulted, which the error box then says).
+  void keepCurve();
+  void clearKeptCurves();
+  std::string valuesCsv() const;
+  std::optional<ReadoutTexts> readout(int column);
+
   // The calculator's port.
   std::int16_t spinPosition() override { return position_; }
   bool automaticScalingChosen() override { return automaticScaling_; }
@@ -73,6 +93,7 @@ class Page final : public calc::CalculatorPort {
   template <class Handler>
   void guarded(Handler handler);
   void showPart(const plot::ChangedArea& part);
+  void showKeptCurves();
   void chooseStep(int step);
   void chooseScaling(bool automaticScaling);
   void choosePreset(int temperature);
@@ -85,6 +106,7 @@ class Page final : public calc::CalculatorPort {
   plot::RunLengthPicture background_;
   plot::CurvePlotter plotter_;
   calc::CalculatorState state_;
+  calc::KeptCurveSet kept_;
   std::vector<plot::Pixel32> rows_;  // a part of the picture on its way to the page
 };
 

@@ -157,6 +157,14 @@ constexpr Message kPageMessages[] = {
     //: "lang" is the address's parameter name; %1 lists the languages.
     {"badLanguage", kPage, QT_TRANSLATE_NOOP("Page", "lang (%1)")},
     {"colour", "TForm1", "Red %1, green %2, blue %3 (%4)"},
+    {"keep", "ui::PlotTools", "&Keep this curve"},
+    {"clearKept", "ui::PlotTools", "C&lear kept curves"},
+    {"copyPicture", "ui::PlotTools", "&Copy picture"},
+    {"savePicture", "ui::PlotTools", "&Save picture…"},
+    {"saveValues", "ui::PlotTools", "Save &values…"},
+    {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
+    {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
+    {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},
 };
 
 // The page's messages in the language in effect, by key.

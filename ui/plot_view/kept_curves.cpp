@@ -40,17 +40,6 @@ void drawSegmentsWithin(QPainter& painter, const calc::CurvePointTable& points, 
   }
 }
 
-// The highest point of a curve among the picture's columns (the first one of a flat top).
-calc::TPoint maximumOf(const calc::CurvePointTable& points, int pictureWidth) {
-  calc::TPoint top = points[0];
-  for (std::size_t i = 1; i < calc::kCurveSampleCount && points[i].X < pictureWidth; ++i) {
-    if (points[i].Y < top.Y) {
-      top = points[i];
-    }
-  }
-  return top;
-}
-
 QFont labelFont(QFont font) {
   font.setPixelSize(kLabelPixelSize);
   font.setBold(true);
@@ -81,7 +70,7 @@ KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const 
     label.text.prepare(QTransform(), font);
     width = metrics.horizontalAdvance(text);
   }
-  const calc::TPoint top = maximumOf(curve.points, picture.width());
+  const calc::TPoint top = calc::LabelAnchor(curve.points, picture.width());
   label.origin = {
       std::clamp(top.X + kLabelGap, 0, picture.width() - width),
       std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent())};
@@ -165,50 +154,29 @@ void addSegmentParts(TouchedCells& cells, const calc::CurvePointTable& points) {
 }  // namespace
 
 void KeptCurves::keep(std::int32_t temperature) {
-  if (contains(temperature)) {
-    return;
+  if (set_.keep(temperature)) {
+    changedSet();
   }
-  calc::CurveExitances exitances = calc::ExitancesOfCurve(temperature);
-  if (curves_.size() == kCapacity) {
-    const QColor colour = curves_.front().colour;
-    curves_.erase(curves_.begin());
-    curves_.push_back({temperature, colour, std::move(exitances)});
-  } else {
-    curves_.push_back({temperature, freeColour(), std::move(exitances)});
+}
+
+void KeptCurves::clear() {
+  if (set_.clear()) {
+    changedSet();
+  }
+}
+
+void KeptCurves::changedSet() {
+  curves_.clear();
+  for (const calc::KeptCurveSet::Curve& curve : set_.curves()) {
+    curves_.push_back({curve.temperature, QColor(QRgb{curve.colour})});
   }
   emit changed();
 }
 
-void KeptCurves::clear() {
-  if (!curves_.empty()) {
-    curves_.clear();
-    emit changed();
-  }
-}
-
-bool KeptCurves::contains(std::int32_t temperature) const {
-  return std::any_of(curves_.begin(), curves_.end(), [temperature](const Curve& curve) {
-    return curve.temperature == temperature;
-  });
-}
-
-QColor KeptCurves::freeColour() const {
-  for (const QRgb rgb : kColours) {
-    const QColor colour(rgb);
-    if (std::none_of(curves_.begin(), curves_.end(),
-                     [&colour](const Curve& curve) { return curve.colour == colour; })) {
-      return colour;
-    }
-  }
-  return QColor(kColours.front());
-}
-
 std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale) {
   std::vector<PlacedCurve> placed;
-  placed.reserve(kept.curves().size());
-  for (const KeptCurves::Curve& curve : kept.curves()) {
-    placed.push_back(
-        {curve.temperature, curve.colour, calc::PlaceCurve(curve.exitances, curveScale)});
+  for (calc::PlacedKeptCurve& curve : calc::PlaceKeptCurves(kept.set(), curveScale)) {
+    placed.push_back({curve.temperature, QColor(QRgb{curve.colour}), curve.points});
   }
   return placed;
 }

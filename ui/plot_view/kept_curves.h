@@ -25,44 +25,45 @@
 #include "calc/calculator.h"
 #include "calc/curve_points.h"
 #include "calc/extended.h"
+#include "calc/kept_curves.h"
 
 class QPainter;
 
 namespace ui {
 
 // The kept curves' one source: the overlay, the saved values and the picture read them here.
+// The set itself is the calculator's (calc/kept_curves.h); this model tells when it changes.
 class KeptCurves : public QObject {
   Q_OBJECT
+
  public:
-  static constexpr std::size_t kCapacity = 3;
-  // Thin-line colours: none is the current curve's yellow, the grey above it or a colour
-  // of the spectrum band under it, and they differ clearly from one another.
-  static constexpr std::array<QRgb, kCapacity> kColours = {0xFF00FF, 0xFFFFFF, 0xFF69B4};
+  static constexpr std::size_t kCapacity = calc::KeptCurveSet::kCapacity;
+  static constexpr std::array<QRgb, kCapacity> kColours = calc::KeptCurveSet::kColours;
 
   struct Curve {
     std::int32_t temperature;  // [K]
     QColor colour;
-    calc::CurveExitances exitances;  // worked out once, placed in the current scale each time
   };
 
   // Keeps the curve of `temperature`. With three kept, the oldest is replaced and its
   // colour passes to the new one. A temperature already kept changes nothing.
   void keep(std::int32_t temperature);
   void clear();
-
-  bool contains(std::int32_t temperature) const;
-  bool empty() const { return curves_.empty(); }
+  bool contains(std::int32_t temperature) const { return set_.contains(temperature); }
+  bool empty() const { return set_.empty(); }
   // Oldest first.
   const std::vector<Curve>& curves() const { return curves_; }
+  const calc::KeptCurveSet& set() const { return set_; }
 
  signals:
   // Curves have been kept or cleared.
   void changed();
 
  private:
-  QColor freeColour() const;
+  void changedSet();
 
-  std::vector<Curve> curves_;
+  calc::KeptCurveSet set_;
+  std::vector<Curve> curves_;  // set_'s temperatures and colours
 };
 
 // A kept curve placed in the plot picture.

@@ -12,12 +12,11 @@ namespace ui {
 
 namespace {
 
-constexpr int kSignificantDigits = 3;
 constexpr int kPointerGap = 12;  // [px] between the pointer and the box
 constexpr int kMargin = 3;       // [px] inside the box's frame
 
 QString significant(calc::Extended value, std::string_view separator) {
-  return QString::fromStdString(calc::significantText(value, kSignificantDigits, separator));
+  return QString::fromStdString(calc::significantText(value, calc::kReadoutDigits, separator));
 }
 
 }  // namespace

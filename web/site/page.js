@@ -235,6 +235,20 @@
       parent.append(element);
       controls.set(control.id, element);
     }
+    addKeptCurvesLayer();
+  }
+
+  // The kept curves' layer over the plot picture; it takes no pointer input.
+  function addKeptCurvesLayer() {
+    const plot = controls.get('Image1');
+    const layer = document.createElement('canvas');
+    layer.id = 'KeptCurves';
+    layer.width = plot.width;
+    layer.height = plot.height;
+    layer.setAttribute('aria-hidden', 'true');
+    Object.assign(layer.style, {left: plot.style.left, top: plot.style.top});
+    plot.after(layer);
+    controls.set('KeptCurves', layer);
   }
 
   // The words of every control in `language`.
@@ -313,6 +327,10 @@
       const canvas = controls.get('Image1');
       const pixels = new ImageData(new Uint8ClampedArray(rgba), width, height);
       canvas.getContext('2d').putImageData(pixels, left, top);
+    },
+    showKeptCurves(curves) {
+      keptCurves = curves;
+      drawKeptCurves(controls.get('KeptCurves').getContext('2d'), curves);
     },
     showError(message) {
       document.getElementById('errorText').textContent = message;
@@ -490,6 +508,204 @@
     document.getElementById('startAgain').focus();
   }
 
+  // ---- Taking the curve away ------------------------------------------------------------------
+
+  const KEPT_LABEL_FONT = "bold 12px 'Liberation Sans'";
+  const KEPT_LABEL_GAP = 4;  // [px] between a curve's maximum and its label
+  const READOUT_GAP = 12;  // [px] between the pointer and the readout box
+  let keptCurves = [];
+
+  function colourText(colour) {
+    return `#${colour.toString(16).padStart(6, '0')}`;
+  }
+
+  // The kept curves as thin lines in their colours, each labelled with its temperature beside
+  // its maximum and inside the picture, over a transparent layer of the plot's size.
+  function drawKeptCurves(context, curves, clear = true) {
+    const {width, height} = context.canvas;
+    if (clear) {
+      context.clearRect(0, 0, width, height);
+    }
+    context.lineWidth = 1;
+    context.font = KEPT_LABEL_FONT;
+    for (const curve of curves) {
+      context.strokeStyle = context.fillStyle = colourText(curve.colour);
+      context.beginPath();
+      context.moveTo(curve.points[0] + 0.5, curve.points[1] + 0.5);
+      for (let i = 2; i < curve.points.length; i += 2) {
+        context.lineTo(curve.points[i] + 0.5, curve.points[i + 1] + 0.5);
+      }
+      context.stroke();
+      const text = message('keptLabel', curve.temperature);
+      const metrics = context.measureText(text);
+      const [x, y] = curve.anchor;
+      context.fillText(text,
+          clamp(x + KEPT_LABEL_GAP, 0, width - metrics.width),
+          clamp(y - KEPT_LABEL_GAP, metrics.fontBoundingBoxAscent,
+                height - metrics.fontBoundingBoxDescent));
+    }
+  }
+
+  function clamp(value, low, high) {
+    return Math.min(Math.max(value, low), Math.max(low, high));
+  }
+
+  // The plot as seen, kept curves included, as a PNG.
+  function pictureBlob() {
+    const plot = controls.get('Image1');
+    const canvas = document.createElement('canvas');
+    canvas.width = plot.width;
+    canvas.height = plot.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(plot, 0, 0);
+    drawKeptCurves(context, keptCurves, false);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function fileName(extension) {
+    return `vareldo-curve-${module._vc_position()}K.${extension}`;
+  }
+
+  const tools = {
+    keep: () => module._vc_keep(),
+    clearKept: () => module._vc_clear_kept(),
+    copyPicture: () => pictureBlob()
+      .then((blob) => navigator.clipboard.write([new ClipboardItem({'image/png': blob})]))
+      .catch((error) => view.showError(String(error))),
+    savePicture: () => pictureBlob().then((blob) => download(blob, fileName('png'))),
+    saveValues: () => download(
+        new Blob([module.UTF8ToString(module._vc_values_csv())], {type: 'text/csv'}),
+        fileName('csv')),
+  };
+  const SHORTCUTS = [  // [tool, key, Shift] with Ctrl (or ⌘)
+    ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
+    ['savePicture', 's', false], ['saveValues', 's', true],
+  ];
+
+  function shortcutText(key, shift) {
+    return `Ctrl+${shift ? 'Shift+' : ''}${key.toUpperCase()}`;
+  }
+
+  // The plot's menu: the tools with their shortcuts, opened by the right button or a long
+  // touch over the plot; the menu's words without their accelerator marks.
+  function buildMenu() {
+    const menu = document.createElement('div');
+    menu.id = 'PlotMenu';
+    menu.setAttribute('role', 'menu');
+    menu.hidden = true;
+    for (const [tool, key, shift] of SHORTCUTS) {
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.dataset.tool = tool;
+      const words = document.createElement('span');
+      words.textContent = message(tool).replace('&', '');
+      const shortcut = document.createElement('span');
+      shortcut.className = 'shortcut';
+      shortcut.textContent = shortcutText(key, shift);
+      item.append(words, shortcut);
+      item.addEventListener('click', () => {
+        closeMenu();
+        tools[tool]();
+      });
+      menu.append(item);
+    }
+    document.body.append(menu);
+    const plot = controls.get('Image1');
+    plot.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      Object.assign(menu.style, {left: px(event.clientX), top: px(event.clientY)});
+      menu.hidden = false;
+      menu.querySelector('button').focus();
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!menu.contains(event.target)) {
+        closeMenu();
+      }
+    });
+    menu.addEventListener('keydown', (event) => {
+      const items = [...menu.querySelectorAll('button')];
+      const at = items.indexOf(document.activeElement);
+      if (event.key === 'Escape') {
+        closeMenu();
+      } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+        items[(at + step) % items.length].focus();
+      }
+    });
+  }
+
+  function closeMenu() {
+    document.getElementById('PlotMenu').hidden = true;
+  }
+
+  function bindShortcuts() {
+    document.addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey || stage.hidden) {
+        return;
+      }
+      const key = event.key.toLowerCase();
+      const found = SHORTCUTS.find(([, k, shift]) => k === key && shift === event.shiftKey);
+      const selecting = key === 'c' && String(getSelection()) !== '';
+      if (found && !selecting) {
+        event.preventDefault();
+        tools[found[0]]();
+      }
+    });
+  }
+
+  // The readout box beside the pointer while it is over the plot.
+  function bindReadout() {
+    const plot = controls.get('Image1');
+    const box = document.createElement('div');
+    box.id = 'Readout';
+    box.setAttribute('role', 'status');
+    box.setAttribute('aria-label', message('readoutName'));
+    box.hidden = true;
+    controls.get('ScrollBox1').append(box);
+    plot.addEventListener('pointermove', (event) => {
+      const text = module.UTF8ToString(module._vc_readout(Math.floor(event.offsetX)));
+      if (!text) {
+        box.hidden = true;
+        return;
+      }
+      box.textContent = message('readout', ...text.split('\t'));
+      box.hidden = false;
+      placeReadout(box, event.offsetX - controls.get('ScrollBox1').scrollLeft, event.offsetY);
+    });
+    plot.addEventListener('pointerleave', () => {
+      box.hidden = true;
+    });
+  }
+
+  // Right of and above the pointer, turned to its other side near the area's edges.
+  function placeReadout(box, x, y) {
+    const area = controls.get('ScrollBox1');
+    const width = box.offsetWidth;
+    const height = box.offsetHeight;
+    let left = x + READOUT_GAP;
+    if (left + width > area.clientWidth) {
+      left = x - READOUT_GAP - width;
+    }
+    let top = y - READOUT_GAP - height;
+    if (top < 0) {
+      top = y + READOUT_GAP;
+    }
+    Object.assign(box.style, {
+      left: px(area.scrollLeft + clamp(left, 0, area.clientWidth - width)),
+      top: px(clamp(top, 0, area.clientHeight - height)),
+    });
+  }
+
   // ---- Start --------------------------------------------------------------------------------
 
   function loadScript(source) {
@@ -561,6 +777,9 @@
       bindButtons();
       bindArrows();
       bindKeys();
+      buildMenu();
+      bindShortcuts();
+      bindReadout();
       startModule(background, state);
       document.documentElement.dataset.ready = 'true';
     })

@@ -283,6 +283,73 @@ class PageTest(unittest.TestCase):
         self.open("?temperature=13000", address=address)
         self.assertEqual(self.texts()[0], "13000")
 
+    def downloaded(self, name, trigger):
+        """The bytes of the file `name` that `trigger` makes the page download."""
+        folder = Path(self.exports.name) / "downloads"
+        folder.mkdir(exist_ok=True)
+        target = folder / name
+        target.unlink(missing_ok=True)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": str(folder)})
+        trigger()
+        WebDriverWait(self.driver, 30).until(lambda d: target.exists())
+        return target.read_bytes()
+
+    def shortcut(self, key, shift=False):
+        chain = webdriver.ActionChains(self.driver).key_down(Keys.CONTROL)
+        if shift:
+            chain = chain.key_down(Keys.SHIFT)
+        chain = chain.send_keys(key)
+        if shift:
+            chain = chain.key_up(Keys.SHIFT)
+        chain.key_up(Keys.CONTROL).perform()
+
+    def test_take_away_tools_give_the_desktops_picture_and_values(self):
+        self.open("?temperature=13000")
+        png, _ = desktop_export(13000, "auto", self.exports.name)
+        csv = subprocess.run([ARGUMENTS.desktop, "--temperature", "13000", "--export-csv", "-"],
+                             check=True, capture_output=True).stdout
+        picture = self.downloaded("vareldo-curve-13000K.png", lambda: self.shortcut("s"))
+        self.assertEqual(self.plot_differences(picture), 0)
+        self.shortcut("k")
+        self.driver.find_element(By.ID, "Button1").click()  # 5800 K
+        self.shortcut("k")
+        values = self.downloaded("vareldo-curve-5800K.csv", lambda: self.shortcut("s", True))
+        lines = values.decode().splitlines()
+        self.assertEqual(lines[0], "wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+                         "spectral_exitance_W_per_m2_per_nm_at_13000_K,"
+                         "spectral_exitance_W_per_m2_per_nm_at_5800_K")
+        self.assertEqual([line.split(",")[0] + "," + line.split(",")[2] for line in lines[1:]],
+                         csv.decode().splitlines()[1:])
+        # The kept curves show over the plot in their colours, never in the plot picture.
+        kept = self.driver.execute_script("""
+            const layer = document.getElementById('KeptCurves');
+            const pixels = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
+            const colours = new Set();
+            for (let i = 0; i < pixels.length; i += 4) {
+              if (pixels[i + 3] === 255) {
+                colours.add((pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]).toString(16));
+              }
+            }
+            return [...colours].sort();""")
+        self.assertIn("ff00ff", kept)
+        self.assertIn("ffffff", kept)
+        png, _ = desktop_export(5800, "auto", self.exports.name)
+        self.assertEqual(self.plot_differences(png), 0)
+
+    def test_readout_follows_the_pointer(self):
+        self.open()
+        box = self.driver.find_element(By.ID, "ScrollBox1")
+        frame = next(c["frame"] for c in self.layout["controls"] if c["id"] == "ScrollBox1")
+        column = 225  # 500 nm at 0.45 pixels per nanometre
+        webdriver.ActionChains(self.driver).move_to_element_with_offset(
+            box, frame + column - box.size["width"] // 2, 0).perform()
+        readout = self.driver.find_element(By.ID, "Readout")
+        self.assertTrue(readout.is_displayed())
+        lines = readout.text.splitlines()
+        self.assertEqual(lines[0], "500 nm")
+        self.assertEqual(lines[2], "100 % of the maximum")
+
     def test_opened_from_disk(self):
         self.open("?temperature=2500", address=(self.site / "index.html").as_uri())
         self.assertEqual(self.texts()[0], "2500")

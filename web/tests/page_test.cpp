@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.h"
 #include "calc/plot_geometry.h"
+#include "calc/values_table.h"
 #include "calc/window_choices.h"
 #include "plot/bitmap.h"
 #include "plot/curve_plotter.h"
@@ -44,6 +46,12 @@ class RecordingView final : public web::PageView {
     ++partsShown;
   }
   void showError(const std::string& message) override { errors.push_back(message); }
+  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
+    kept = curves;
+    ++keptShown;
+  }
+  std::vector<calc::PlacedKeptCurve> kept;
+  int keptShown = 0;
 };
 
 // A background with something in every area the curve may cross: a grey ground, a blue band
@@ -217,6 +225,59 @@ TEST(Click, AnythingButAButtonRunsNothing) {
   }
   EXPECT_EQ(fixture.view.partsShown, partsBefore);
   EXPECT_EQ(fixture.page.position(), 5800);
+}
+
+// Kept curves follow the current curve's scale through every later step, as the desktop's do.
+TEST(PageKeptCurves, AreShownInTheCurrentCurvesScaleAfterEveryStep) {
+  PageFixture fixture(5800, false);
+  fixture.page.keepCurve();
+  fixture.page.click("Button4");  // Regulus, 13000 K
+  fixture.page.keepCurve();
+  fixture.page.keepCurve();  // the same temperature again: nothing new
+  ASSERT_EQ(fixture.view.kept.size(), 2u);
+  ASSERT_TRUE(fixture.page.click("RadioButton3"));  // automatic scaling changes the scale
+  fixture.page.arrowStep(false);
+  test::FakeCalculator desktop(12900, true);
+  desktop.run();
+  for (const calc::PlacedKeptCurve& curve : fixture.view.kept) {
+    EXPECT_EQ(curve.points, calc::ScaledCurvePoints(curve.temperature, desktop.state.CurveScale))
+        << curve.temperature << " K";
+  }
+  EXPECT_EQ(fixture.view.kept[0].temperature, 5800);
+  EXPECT_EQ(fixture.view.kept[1].temperature, 13000);
+  EXPECT_NE(fixture.view.kept[0].colour, fixture.view.kept[1].colour);
+  fixture.page.clearKeptCurves();
+  EXPECT_TRUE(fixture.view.kept.empty());
+  const int shown = fixture.view.keptShown;
+  fixture.page.arrowStep(true);
+  EXPECT_EQ(fixture.view.keptShown, shown) << "nothing kept, nothing to show";
+}
+
+TEST(PageValues, AreTheCurrentAndTheKeptCurvesAsTheDesktopWritesThem) {
+  PageFixture fixture(2500, true);
+  fixture.page.keepCurve();
+  fixture.page.click("Button1");
+  EXPECT_EQ(fixture.page.valuesCsv(), calc::ValuesCsv(5800, {2500}));
+  const std::string csv = fixture.page.valuesCsv();
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+            "spectral_exitance_W_per_m2_per_nm_at_2500_K");
+}
+
+TEST(PageReadout, GivesTheColumnsValuesInTheDecimalSeparatorOfThePage) {
+  plot::Bitmap background = testBackground();
+  RecordingView view;
+  web::Page page(view, 5800, true, plot::RunLengthPicture::of(background), ",");
+  EXPECT_FALSE(page.readout(225).has_value()) << "nothing before the start";
+  page.start();
+  const std::optional<web::ReadoutTexts> readout = page.readout(900);  // 2000 nm at 0.45 px/nm
+  ASSERT_TRUE(readout.has_value());
+  const std::optional<calc::Readout> expected = calc::ReadoutAtColumn(900, 5800);
+  EXPECT_EQ(readout->wavelengthNm, expected->wavelengthNm);
+  EXPECT_EQ(readout->exitance, calc::significantText(expected->exitancePerNm, 3, ","));
+  EXPECT_EQ(readout->percent, calc::significantText(expected->percentOfMaximum, 3, ","));
+  EXPECT_NE(readout->percent.find(','), std::string::npos) << readout->percent;
+  EXPECT_FALSE(page.readout(0).has_value()) << "left of the first sample";
 }
 
 }  // namespace

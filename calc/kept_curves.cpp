@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calc/kept_curves.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace calc {
+
+bool KeptCurveSet::keep(std::int32_t temperature) {
+  if (contains(temperature)) {
+    return false;
+  }
+  CurveExitances exitances = ExitancesOfCurve(temperature);
+  if (curves_.size() == kCapacity) {
+    const std::uint32_t colour = curves_.front().colour;
+    curves_.erase(curves_.begin());
+    curves_.push_back({temperature, colour, std::move(exitances)});
+  } else {
+    curves_.push_back({temperature, freeColour(), std::move(exitances)});
+  }
+  return true;
+}
+
+bool KeptCurveSet::clear() {
+  const bool hadCurves = !curves_.empty();
+  curves_.clear();
+  return hadCurves;
+}
+
+bool KeptCurveSet::contains(std::int32_t temperature) const {
+  return std::any_of(curves_.begin(), curves_.end(), [temperature](const Curve& curve) {
+    return curve.temperature == temperature;
+  });
+}
+
+std::vector<std::int32_t> KeptCurveSet::temperatures() const {
+  std::vector<std::int32_t> temperatures;
+  for (const Curve& curve : curves_) {
+    temperatures.push_back(curve.temperature);
+  }
+  return temperatures;
+}
+
+std::uint32_t KeptCurveSet::freeColour() const {
+  for (const std::uint32_t colour : kColours) {
+    if (std::none_of(curves_.begin(), curves_.end(),
+                     [colour](const Curve& curve) { return curve.colour == colour; })) {
+      return colour;
+    }
+  }
+  return kColours.front();
+}
+
+std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended curveScale) {
+  std::vector<PlacedKeptCurve> placed;
+  placed.reserve(kept.curves().size());
+  for (const KeptCurveSet::Curve& curve : kept.curves()) {
+    placed.push_back({curve.temperature, curve.colour, PlaceCurve(curve.exitances, curveScale)});
+  }
+  return placed;
+}
+
+TPoint LabelAnchor(const CurvePointTable& points, int pictureWidth) {
+  TPoint top = points[0];
+  for (std::size_t i = 1; i < kCurveSampleCount && points[i].X < pictureWidth; ++i) {
+    if (points[i].Y < top.Y) {
+      top = points[i];
+    }
+  }
+  return top;
+}
+
+}  // namespace calc

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Vareldo Curve team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Curves kept for comparison, the same in every front-end: up to three temperatures, each with
+// a colour of its own, and their curves placed in the current curve's scale so that their
+// heights stay true beside it. The front-ends draw them; they never enter the plot picture.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/curve_points.h"
+#include "calc/extended.h"
+
+namespace calc {
+
+class KeptCurveSet {
+ public:
+  static constexpr std::size_t kCapacity = 3;
+  // Thin-line colours, 0xRRGGBB: none is the current curve's yellow, the grey above it or a
+  // colour of the spectrum band under it, and they differ clearly from one another.
+  static constexpr std::array<std::uint32_t, kCapacity> kColours = {0xFF00FF, 0xFFFFFF, 0xFF69B4};
+
+  struct Curve {
+    std::int32_t temperature;  // [K]
+    std::uint32_t colour;      // 0xRRGGBB
+    CurveExitances exitances;  // worked out once, placed in the current scale each time
+  };
+
+  // Keeps the curve of `temperature`; false when it was already kept (nothing changes). With
+  // three kept, the oldest is replaced and its colour passes to the new one.
+  bool keep(std::int32_t temperature);
+  // Whether there was anything to clear.
+  bool clear();
+  bool contains(std::int32_t temperature) const;
+  bool empty() const { return curves_.empty(); }
+  // Oldest first.
+  const std::vector<Curve>& curves() const { return curves_; }
+  std::vector<std::int32_t> temperatures() const;
+
+ private:
+  std::uint32_t freeColour() const;
+  std::vector<Curve> curves_;
+};
+
+// A kept curve placed in the plot picture.
+struct PlacedKeptCurve {
+  std::int32_t temperature;  // [K]
+  std::uint32_t colour;      // 0xRRGGBB
+  CurvePointTable points;    // entries 1..2500, in picture pixels
+};
+
+// The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
+// curve's scale.
+std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended curveScale);
+
+// Where a placed curve peaks within a picture `pictureWidth` pixels wide: its highest point
+// (smallest Y) among the samples left of the picture's right edge, the first of equals; the
+// point its temperature label is written beside.
+TPoint LabelAnchor(const CurvePointTable& points, int pictureWidth);
+
+}  // namespace calc
