@@ -132,6 +132,11 @@ EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->positi
 // The arrows' step size [K].
 EMSCRIPTEN_KEEPALIVE int vc_step() { return gPage != nullptr ? gPage->step() : 0; }
 
+// The wavelength [nm] that picture column `column` shows, rounded.
+EMSCRIPTEN_KEEPALIVE int vc_wavelength_at_column(int column) {
+  return static_cast<int>(calc::WavelengthNmAtColumn(column));
+}
+
 // Keeps the current curve; clears the kept ones.
 EMSCRIPTEN_KEEPALIVE void vc_keep() {
   if (gPage != nullptr) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextStream>
 #include <memory>
@@ -92,6 +93,7 @@ void describeKind(const QWidget* widget, QJsonObject& control) {
   } else if (const auto* scrollBox = qobject_cast<const QScrollArea*>(widget)) {
     control[QStringLiteral("kind")] = QStringLiteral("scrollbox");
     control[QStringLiteral("frame")] = scrollBox->frameWidth();
+    control[QStringLiteral("step")] = scrollBox->horizontalScrollBar()->singleStep();
   } else if (qobject_cast<const ui::UpDown*>(widget) != nullptr) {
     control[QStringLiteral("kind")] = QStringLiteral("updown");
   }
@@ -165,6 +167,10 @@ constexpr Message kPageMessages[] = {
     {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
     {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
     {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},
+    {"along", "ui::PlotView", "Position along the plot"},
+    {"alongDescription", "ui::PlotView",
+     "Wavelengths from %1 nm to %2 nm shown. Left and Right, Page Up and Page Down, Home and End "
+     "move along the plot."},
 };
 
 // The page's messages in the language in effect, by key.
@@ -175,6 +181,23 @@ QJsonObject pageMessages() {
         QCoreApplication::translate(message.context, message.source);
   }
   return messages;
+}
+
+// The controls Tab visits, in the window's focus chain from its laid-out area on (the chain is
+// a circle): each named control that takes the focus by Tab, and every radio button, of which
+// Tab visits only the checked one of a group.
+QJsonArray tabOrderOf(const TForm1& form) {
+  QJsonArray order;
+  QWidget* widget = form.clientArea();
+  while ((widget = widget->nextInFocusChain()) != form.clientArea()) {
+    const bool tabStop = (widget->focusPolicy() & Qt::TabFocus) ||
+                         qobject_cast<const QRadioButton*>(widget) != nullptr;
+    if (form.clientArea()->isAncestorOf(widget) && tabStop && !widget->objectName().isEmpty() &&
+        !order.contains(widget->objectName())) {
+      order.append(widget->objectName());
+    }
+  }
+  return order;
 }
 
 // The colours of the window's palette that its controls are drawn with.
@@ -223,6 +246,7 @@ QJsonObject describeWindow() {
         QJsonArray{style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold),
                    style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate)};
     window[QStringLiteral("groupFrameTop")] = ui::GroupBox::kFrameTop;
+    window[QStringLiteral("tabOrder")] = tabOrderOf(form);
     for (const QWidget* widget : namedControls(form)) {
       const QJsonObject control = describe(form, widget);
       if (control.contains(QStringLiteral("kind"))) {

@@ -236,6 +236,37 @@
       controls.set(control.id, element);
     }
     addKeptCurvesLayer();
+    addPlotPosition();
+    setTabOrder();
+  }
+
+  // Tab visits the controls in the desktop window's order; nothing else takes the focus by Tab.
+  function setTabOrder() {
+    for (const element of form.querySelectorAll('input, button, .scrollbox')) {
+      element.tabIndex = -1;
+    }
+    layout.tabOrder.forEach((id, index) => {
+      const element = controls.get(id);
+      (element.querySelector('input') || element).tabIndex = index + 1;
+    });
+  }
+
+  // The plot's position, which F6 takes the keyboard to (no stop of the Tab order): over the
+  // scroll bar, a scroll bar to assistive technology, with the wavelengths shown.
+  function addPlotPosition() {
+    const box = controls.get('ScrollBox1');
+    const position = document.createElement('div');
+    position.id = 'PlotPosition';
+    position.tabIndex = -1;
+    position.setAttribute('role', 'scrollbar');
+    position.setAttribute('aria-orientation', 'horizontal');
+    position.setAttribute('aria-controls', 'Image1');
+    position.setAttribute('aria-valuemin', '0');
+    box.parentElement.append(position);
+    const [, , width, height] = layout.controls.find((c) => c.id === 'ScrollBox1').box;
+    Object.assign(position.style, {left: box.style.left, top: box.style.top,
+                                   width: px(width), height: px(height)});
+    controls.set('PlotPosition', position);
   }
 
   // The kept curves' layer over the plot picture; it takes no pointer input.
@@ -430,6 +461,38 @@
     ArrowUp: [true, false], ArrowDown: [false, false], PageUp: [true, true], PageDown: [false, true],
   };
 
+  // Left and Right, Page Up and Page Down, Home and End move along the plot, as on the
+  // desktop's scroll bar.
+  function bindPlotPosition() {
+    const box = controls.get('ScrollBox1');
+    const position = controls.get('PlotPosition');
+    const scrollBox = layout.controls.find((c) => c.id === 'ScrollBox1');
+    const moves = {
+      ArrowLeft: () => -scrollBox.step, ArrowRight: () => scrollBox.step,
+      PageUp: () => -box.clientWidth, PageDown: () => box.clientWidth,
+      Home: () => -box.scrollWidth, End: () => box.scrollWidth,
+    };
+    position.addEventListener('keydown', (event) => {
+      const move = moves[event.key];
+      if (move) {
+        event.preventDefault();
+        box.scrollLeft += move();
+      }
+    });
+    const describe = () => {
+      const first = Math.round(box.scrollLeft);
+      const last = Math.min(first + box.clientWidth, controls.get('Image1').width) - 1;
+      position.setAttribute('aria-valuenow', String(first));
+      position.setAttribute('aria-valuemax', String(box.scrollWidth - box.clientWidth));
+      position.setAttribute('aria-label', message('along'));
+      position.setAttribute('aria-description', message(
+          'alongDescription', module._vc_wavelength_at_column(first),
+          module._vc_wavelength_at_column(last)));
+    };
+    box.addEventListener('scroll', describe);
+    describe();
+  }
+
   function bindKeys() {
     controls.get('Edit1').addEventListener('keydown', (event) => {
       const step = STEP_KEYS[event.key];
@@ -441,6 +504,9 @@
     document.addEventListener('keydown', (event) => {
       if (event.key === 'Escape' && !controls.get('Panel6').hidden) {
         closeInfo();
+      } else if (event.key === 'F6' && !stage.hidden) {
+        event.preventDefault();
+        controls.get('PlotPosition').focus();
       }
     });
   }
@@ -777,10 +843,12 @@
       bindButtons();
       bindArrows();
       bindKeys();
+      bindPlotPosition();
       buildMenu();
       bindShortcuts();
       bindReadout();
       startModule(background, state);
+      controls.get('Button1').focus({focusVisible: false});
       document.documentElement.dataset.ready = 'true';
     })
     .catch((error) => view.showError(String(error)));

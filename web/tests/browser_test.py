@@ -204,14 +204,59 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.texts()[3], values["top_axis_value"])
         self.assertEqual(self.plot_differences(png), 0)
 
-    def test_keyboard_steps_in_the_temperature_field(self):
+    def focused(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement; return e.id.replace(/Input$/, '');")
+
+    def press(self, *keys):
+        webdriver.ActionChains(self.driver).send_keys(*keys).perform()
+
+    def test_keyboard_alone_works_the_window(self):
         self.open()
-        field = self.driver.find_element(By.ID, "Edit1")
-        field.click()
-        for key, expected in ((Keys.ARROW_UP, "5900"), (Keys.PAGE_DOWN, "4900"),
-                              (Keys.ARROW_DOWN, "4800")):
-            field.send_keys(key)
+        self.assertEqual(self.focused(), "Button1")
+        # Tab follows the desktop's order, visiting only the checked radio button of a group
+        # and no hidden control ("close" on the information panel).
+        order = [name for name in self.layout["tabOrder"]
+                 if name not in ("RadioButton1", "RadioButton5", "RadioButton4", "Button6")]
+        start = order.index("Button1")
+        for expected in order[start + 1:]:
+            self.press(Keys.TAB)
+            self.assertEqual(self.focused(), expected)
+        # The page's first stop, after the browser's own controls, as the desktop's circle goes on.
+        self.driver.execute_script("document.getElementById(arguments[0]).focus();", order[0])
+        for expected in order[1:start + 1]:
+            self.press(Keys.TAB)
+            self.assertEqual(self.focused(), expected)
+        # Space presses the focused button; in the temperature field the arrows step.
+        self.press(Keys.TAB, Keys.TAB)  # from Sun past Proxima Centauri to Regulus
+        self.assertEqual(self.focused(), "Button4")
+        self.press(Keys.SPACE)
+        self.assertEqual(self.texts()[0], "13000")
+        self.driver.find_element(By.ID, "Edit1").click()
+        for key, expected in ((Keys.ARROW_UP, "13100"), (Keys.PAGE_DOWN, "12100"),
+                              (Keys.ARROW_DOWN, "12000")):
+            self.press(key)
             self.assertEqual(self.texts()[0], expected)
+        # F6 takes the keyboard to the plot's position.
+        scroll = "return document.getElementById('ScrollBox1').scrollLeft"
+        self.press(Keys.F6)
+        self.assertEqual(self.focused(), "PlotPosition")
+        self.press(Keys.END)
+        box = self.driver.find_element(By.ID, "ScrollBox1")
+        self.assertEqual(self.driver.execute_script(scroll),
+                         self.driver.execute_script("const b = arguments[0];"
+                                                    " return b.scrollWidth - b.clientWidth;", box))
+        self.press(Keys.HOME, Keys.ARROW_RIGHT)
+        step = next(c["step"] for c in self.layout["controls"] if c["id"] == "ScrollBox1")
+        self.assertEqual(self.driver.execute_script(scroll), step)
+        # The position says which wavelengths it shows: 0.45 pixels per nanometre.
+        shown = self.driver.execute_script("return arguments[0].clientWidth;", box)
+        expected = f"from {round(step / 0.45)} nm to {round((step + shown - 1) / 0.45)} nm"
+        WebDriverWait(self.driver, 10).until(lambda d: expected in (
+            self.accessible("#PlotPosition")["description"] or ""))
+        position = self.accessible("#PlotPosition")
+        self.assertEqual((position["role"], position["name"], position["value"]),
+                         ("scrollbar", self.layout["messages"]["en"]["along"], step))
 
     def test_each_language_shows_its_words(self):
         for language, words in sorted(self.layout["words"].items()):
