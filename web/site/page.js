@@ -850,6 +850,7 @@
       startModule(background, state);
       controls.get('Button1').focus({focusVisible: false});
       document.documentElement.dataset.ready = 'true';
+      requestAnimationFrame(() => performance.mark('vareldo-first-state'));
     })
     .catch((error) => view.showError(String(error)));
 

@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -53,11 +54,13 @@ def start_browser():
         options.add_argument(argument)
     options.binary_location = "/usr/bin/chromium"
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    # The viewport of the laid-out window exactly, so that the page's scale is 1.
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def set_viewport(driver, width, height):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1049, "height": 713, "deviceScaleFactor": 1, "mobile": False})
-    return driver
+                           {"width": width, "height": height, "deviceScaleFactor": 1,
+                            "mobile": False})
 
 
 def desktop_export(temperature, scaling, folder):
@@ -91,6 +94,8 @@ class PageTest(unittest.TestCase):
         cls.address = f"http://127.0.0.1:{cls.server.server_address[1]}/"
         cls.layout = json.loads(Path(ARGUMENTS.layout).read_text(encoding="utf-8"))
         cls.driver = start_browser()
+        # The viewport of the laid-out window exactly, so that the page's scale is 1.
+        set_viewport(cls.driver, *cls.layout["size"])
         cls.exports = tempfile.TemporaryDirectory()
 
     @classmethod
@@ -257,6 +262,37 @@ class PageTest(unittest.TestCase):
         position = self.accessible("#PlotPosition")
         self.assertEqual((position["role"], position["name"], position["value"]),
                          ("scrollbar", self.layout["messages"]["en"]["along"], step))
+
+    def test_a_held_arrow_repeats_by_touch_and_stops_when_let_go(self):
+        self.open()
+        x, y = self.driver.execute_script(
+            "const r = document.querySelector('#UpDown1 .up').getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2];")
+        touch = lambda kind, points: self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        delay, interval = self.layout["arrowRepeat"]
+        touch("touchStart", [{"x": x, "y": y}])
+        self.assertEqual(self.texts()[0], "5900", "the touch steps at once")
+        time.sleep((delay + 3 * interval) / 1000)
+        touch("touchEnd", [])
+        held = int(self.texts()[0])
+        self.assertGreaterEqual(held, 6100, "held, it repeats after the delay")
+        time.sleep(3 * interval / 1000)
+        self.assertEqual(int(self.texts()[0]), held, "let go, it stops")
+
+    def test_the_window_scales_to_the_viewport_keeping_its_proportions(self):
+        window_width, window_height = self.layout["size"]
+        for width, height in ((524, 713), (2098, 1426), (1200, 500)):
+            with self.subTest(viewport=(width, height)):
+                set_viewport(self.driver, width, height)
+                self.open()
+                box = self.driver.execute_script(
+                    "const r = document.getElementById('Form1').getBoundingClientRect();"
+                    " return [r.left, r.top, r.width, r.height];")
+                scale = min(width / window_width, height / window_height)
+                self.assertEqual([round(v, 1) for v in box], [
+                    0, 0, round(window_width * scale, 1), round(window_height * scale, 1)])
+        set_viewport(self.driver, window_width, window_height)
 
     def test_each_language_shows_its_words(self):
         for language, words in sorted(self.layout["words"].items()):
