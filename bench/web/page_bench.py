@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vareldo Curve team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition's speed and size, each as a ratio to a yardstick measured in the same
+headless Chromium run, from the same local server.
+
+    /usr/bin/python3 bench/web/page_bench.py [--site build-web/site] [--runs 15]
+
+- First state painted: the page opened (navigation start) until the frame after its first
+  state, against an empty page that loads the same fonts (its frame after the fonts are
+  ready). Medians over RUNS fresh loads each, alternating, the HTTP cache off.
+- Arrow step: a pointer press on the up arrow (the event's dispatch to the end of its handler,
+  which computes the state and puts the changed parts of the plot on the canvas), against a
+  putImageData of the visible plot area, 866 × 484 pixels (timed over batches of 20: the
+  browser's clock is coarse). Medians over 580 steps each, up and down the whole range by
+  100 K, in both scaling modes; and the slowest step against one 60 Hz frame.
+- Bytes: every file the first paint needs (the page, its styles, script, layout, module,
+  fonts and the language's pictures), gzip-compressed as a server would send them (the fonts
+  are WOFF2, compressed already).
+"""
+
+import argparse
+import functools
+import gzip
+import http.server
+import shutil
+import statistics
+import tempfile
+import threading
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+EMPTY_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><link rel="stylesheet" href="fonts.css">
+<script src="empty.js" defer></script></head>
+<body><p style="font-family:'Liberation Sans'">Sun 5800 K</p>
+<p style="font-family:'Liberation Sans';font-weight:bold">Sun 5800 K</p>
+<p style="font-family:'DejaVu Sans'">1.00000</p></body></html>
+"""
+EMPTY_SCRIPT = """document.fonts.ready.then(() =>
+  requestAnimationFrame(() => performance.mark('vareldo-first-state')));
+"""
+FIRST_PAINT_FILES = ("index.html", "page.css", "fonts.css", "layout.js", "curve_module.js",
+                     "page.js", "pictures_en.js")
+FRAME_MS = 1000 / 60
+
+STEP_SCRIPT = """
+const done = arguments[0];
+const up = document.querySelector('#UpDown1 .up');
+const down = document.querySelector('#UpDown1 .down');
+const box = up.getBoundingClientRect();
+const press = (target) => {
+  const start = performance.now();
+  for (const type of ['pointerdown', 'pointerup']) {
+    target.dispatchEvent(new PointerEvent(type, {bubbles: true, button: 0, pointerId: 1,
+        clientX: box.left + 2, clientY: box.top + 2}));
+  }
+  return performance.now() - start;
+};
+const steps = [];
+for (let i = 0; i < 290; ++i) steps.push(press(up));
+for (let i = 0; i < 290; ++i) steps.push(press(down));
+const plot = document.getElementById('Image1');
+const context = plot.getContext('2d');
+const pixels = context.getImageData(0, 0, 866, 484);
+// The browser's clock is coarse (0.1 ms): the yardstick is timed over batches.
+const puts = [];
+for (let batch = 0; batch < 20; ++batch) {
+  const start = performance.now();
+  for (let i = 0; i < 20; ++i) context.putImageData(pixels, 0, 0);
+  puts.push((performance.now() - start) / 20);
+}
+done([steps, puts]);
+"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=en-US",
+                     "--disable-dev-shm-usage"):
+        options.add_argument(argument)
+    options.binary_location = "/usr/bin/chromium"
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1049, "height": 713, "deviceScaleFactor": 1, "mobile": False})
+    return driver
+
+
+def first_state_ms(driver, address):
+    driver.get(address)
+    return driver.execute_async_script("""
+        const done = arguments[0];
+        const wait = () => {
+          const mark = performance.getEntriesByName('vareldo-first-state')[0];
+          if (mark) { done(mark.startTime); } else { setTimeout(wait, 5); }
+        };
+        wait();""")
+
+
+def compressed_bytes(site):
+    total = 0
+    for name in FIRST_PAINT_FILES:
+        total += len(gzip.compress((site / name).read_bytes(), 9))
+    for font in (site / "fonts").glob("*.woff2"):
+        total += font.stat().st_size
+    return total
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", type=Path, default=Path("build-web/site"))
+    parser.add_argument("--runs", type=int, default=15)
+    arguments = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as folder:
+        root = Path(folder) / "site"
+        shutil.copytree(arguments.site, root)
+        (root / "empty.html").write_text(EMPTY_PAGE, encoding="utf-8")
+        (root / "empty.js").write_text(EMPTY_SCRIPT, encoding="utf-8")
+        server = serve(root)
+        address = f"http://127.0.0.1:{server.server_address[1]}/"
+        driver = browser()
+        try:
+            first_state_ms(driver, address + "empty.html")  # unrecorded: warm the browser
+            first_state_ms(driver, address)
+            page, empty = [], []
+            for _ in range(arguments.runs):
+                page.append(first_state_ms(driver, address + "?lang=en"))
+                empty.append(first_state_ms(driver, address + "empty.html"))
+            results = {}
+            for scaling in ("auto", "fixed"):
+                first_state_ms(driver, address + f"?temperature=1000&scaling={scaling}&lang=en")
+                steps, puts = driver.execute_async_script(STEP_SCRIPT)
+                results[scaling] = (statistics.median(steps), max(steps), statistics.median(puts))
+        finally:
+            driver.quit()
+            server.shutdown()
+
+    page_ms, empty_ms = statistics.median(page), statistics.median(empty)
+    print(f"first state painted: {page_ms:.1f} ms, empty page with the fonts: {empty_ms:.1f} ms,"
+          f" ratio {page_ms / empty_ms:.2f} (aim <= 2)")
+    for scaling, (step, slowest, put) in results.items():
+        print(f"arrow step ({scaling} scaling): median {step:.2f} ms, putImageData of the visible"
+              f" plot {put:.2f} ms, ratio {step / put:.2f} (aim <= 5); slowest step"
+              f" {slowest:.2f} ms of a {FRAME_MS:.1f} ms frame")
+    size = compressed_bytes(arguments.site)
+    print(f"first paint needs {size / 1000:.0f} KB compressed (aim <= 400 KB)")
+
+
+if __name__ == "__main__":
+    main()
