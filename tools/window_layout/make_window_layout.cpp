@@ -26,6 +26,7 @@
 #include <memory>
 #include <utility>
 
+#include "calc/window_choices.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/translation.h"
@@ -126,7 +127,8 @@ QJsonObject describe(const TForm1& form, const QWidget* widget) {
       parent ? widget->mapTo(parent, QPoint(0, 0)) : widget->mapTo(form.clientArea(), QPoint(0, 0));
   control[QStringLiteral("box")] =
       QJsonArray{origin.x(), origin.y(), widget->width(), widget->height()};
-  control[QStringLiteral("visible")] = widget->isVisibleTo(form.clientArea());
+  // Shown with its parent: a control on a hidden panel shows with the panel.
+  control[QStringLiteral("visible")] = widget->isVisibleTo(widget->parentWidget());
   describeKind(widget, control);
   const QFontInfo font(widget->font());
   control[QStringLiteral("font")] = QJsonObject{{QStringLiteral("family"), font.family()},
@@ -247,6 +249,10 @@ QJsonObject describeWindow() {
                    style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate)};
     window[QStringLiteral("groupFrameTop")] = ui::GroupBox::kFrameTop;
     window[QStringLiteral("tabOrder")] = tabOrderOf(form);
+    window[QStringLiteral("temperatures")] =
+        QJsonObject{{QStringLiteral("lowest"), calc::kLowestTemperature},
+                    {QStringLiteral("highest"), calc::kHighestTemperature},
+                    {QStringLiteral("default"), calc::kDefaultTemperature}};
     for (const QWidget* widget : namedControls(form)) {
       const QJsonObject control = describe(form, widget);
       if (control.contains(QStringLiteral("kind"))) {

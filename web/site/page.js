@@ -13,9 +13,8 @@
 
   // The six display texts in the order the calculator numbers them.
   const DISPLAY_FIELDS = ['Edit1', 'Edit2', 'Edit3', 'Label1', 'Label2', 'Edit4'];
-  const LOWEST_TEMPERATURE = 1000;  // [K]
-  const HIGHEST_TEMPERATURE = 30000;  // [K]
-  const DEFAULT_TEMPERATURE = 5800;  // [K]
+  const {lowest: LOWEST_TEMPERATURE, highest: HIGHEST_TEMPERATURE,
+         default: DEFAULT_TEMPERATURE} = layout.temperatures;  // [K]
   const [REPEAT_DELAY, REPEAT_INTERVAL] = layout.arrowRepeat;  // [ms]
   const controls = new Map();  // id → element
   let module = null;
@@ -23,9 +22,8 @@
   // ---- The address: lesson links ------------------------------------------------------------
 
   // The state the address asks for; a value that is not one the window offers is left out,
-  // with a one-line notice, and the window's own default used. Nothing from the address is
-  // ever put into markup.
-  // `refused` lists the refused parameters as messages: [key, arguments…].
+  // and the window's own default used. `refused` lists the refused parameters as messages
+  // ([key, arguments…]) for a one-line notice. Nothing from the address is ever put into markup.
   function requestedState() {
     const parameters = new URLSearchParams(location.search);
     const state = {temperature: DEFAULT_TEMPERATURE, automaticScaling: true, language: null,
@@ -50,8 +48,7 @@
     if (parameters.has('lang')) {
       const text = parameters.get('lang');
       const language = chooseLanguage([text]);
-      if (language !== null && language.toLowerCase().split(/[-_]/)[0] ===
-          text.toLowerCase().split(/[-_]/)[0]) {
+      if (language !== null) {
         state.language = language;
       } else {
         state.refused.push(['badLanguage', Object.keys(layout.words).sort().join(', ')]);
@@ -290,12 +287,10 @@
       if (!element) {
         continue;
       }
-      if (element.classList.contains('radio')) {
-        element.querySelector('span').textContent = words.text;
-      } else if (DISPLAY_FIELDS.includes(id)) {
-        // computed: the module writes them
-      } else if (element.classList.contains('label') || element.tagName === 'BUTTON') {
-        element.textContent = words.text;
+      const caption = element.classList.contains('radio') ? element.querySelector('span') : element;
+      const showsWords = element.matches('.radio, .label, .button');
+      if (showsWords && !DISPLAY_FIELDS.includes(id)) {  // the module writes the display texts
+        caption.textContent = words.text;
       }
       setOrRemove(element, 'title', words.toolTip);
       setOrRemove(element, 'aria-label', words.accessibleName);
@@ -363,8 +358,8 @@
       keptCurves = curves;
       drawKeptCurves(controls.get('KeptCurves').getContext('2d'), curves);
     },
-    showError(message) {
-      document.getElementById('errorText').textContent = message;
+    showError(text) {
+      document.getElementById('errorText').textContent = text;
       document.getElementById('errorBox').hidden = false;
       document.getElementById('errorOk').focus();
     },
@@ -543,12 +538,22 @@
     }
   }
 
+  // The control that had the focus before "Info" took it, which "close" gives it back.
+  let lastFocusBesideInfo = null;
   let focusBeforeInfo = null;
+
+  function trackFocusBeforeInfo() {
+    form.addEventListener('focusin', (event) => {
+      if (event.target !== controls.get('Button5')) {
+        lastFocusBesideInfo = event.target;
+      }
+    });
+  }
 
   function openInfo() {
     const panel = controls.get('Panel6');
     if (panel.hidden) {
-      focusBeforeInfo = document.activeElement;
+      focusBeforeInfo = lastFocusBesideInfo;
     }
     panel.hidden = false;
     const sheet = controls.get('Image4');
@@ -560,10 +565,12 @@
     controls.get('Button6').focus();
   }
 
+  // The focus goes back where it was before "Info", or to "Sun" where that control can no
+  // longer take it from the keyboard.
   function closeInfo() {
     controls.get('Panel6').hidden = true;
-    const target = focusBeforeInfo && focusBeforeInfo.isConnected &&
-        focusBeforeInfo !== document.body ? focusBeforeInfo : controls.get('Button1');
+    const target = focusBeforeInfo && focusBeforeInfo.checkVisibility() &&
+        focusBeforeInfo.tabIndex >= 0 ? focusBeforeInfo : controls.get('Button1');
     target.focus();
   }
 
@@ -831,16 +838,19 @@
   fitToViewport();
   addEventListener('resize', fitToViewport);
 
+  // The module compiles while the pictures load and decode.
+  const loadingModule = createCurveModule();
   loadScript(`pictures_${language}.js`)
     .then(() => {
       controls.get('Image2').src = globalThis.VARELDO_PICTURES.axis_caption;
-      return Promise.all([createCurveModule(),
+      return Promise.all([loadingModule,
                           decodePicture(globalThis.VARELDO_PICTURES.plot_background)]);
     })
     .then(([loaded, background]) => {
       module = loaded;
       module.page = view;
       bindButtons();
+      trackFocusBeforeInfo();
       bindArrows();
       bindKeys();
       bindPlotPosition();

@@ -431,6 +431,48 @@ class PageTest(unittest.TestCase):
         self.assertEqual(lines[0], "500 nm")
         self.assertEqual(lines[2], "100 % of the maximum")
 
+    def test_information_page_opens_and_gives_the_focus_back(self):
+        self.open()
+        self.driver.find_element(By.ID, "Edit1").click()
+        self.driver.find_element(By.ID, "Button5").click()
+        self.assertTrue(self.driver.find_element(By.ID, "Panel6").is_displayed())
+        self.assertEqual(self.focused(), "Button6")
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return document.getElementById('Image4').naturalWidth") == 788)
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.driver.find_element(By.ID, "Panel6").is_displayed())
+        self.assertEqual(self.focused(), "Edit1")
+
+    def test_installs_as_an_app(self):
+        self.open()
+        self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        self.assertEqual(self.driver.execute_script("return document.cookie"), "")
+        self.assertEqual(self.driver.execute_script(
+            "return localStorage.length + sessionStorage.length"), 0)
+
+    def test_copy_picture_puts_the_plot_on_the_clipboard(self):
+        self.open("?temperature=3040")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.address.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.shortcut("c")
+        copied = self.driver.execute_async_script("""
+            const done = arguments[0];
+            const read = () => navigator.clipboard.read().then(async (items) => {
+              const blob = await items[0].getType('image/png');
+              const reader = new FileReader();
+              reader.onload = () => done(reader.result);
+              reader.readAsDataURL(blob);
+            }).catch(() => setTimeout(read, 50));
+            read();""")
+        png, _ = desktop_export(3040, "auto", self.exports.name)
+        self.assertEqual(self.plot_differences(png), 0)
+        self.assertEqual(self.plot_differences(base64.b64decode(copied.split(",", 1)[1])), 0)
+
     def test_opened_from_disk(self):
         self.open("?temperature=2500", address=(self.site / "index.html").as_uri())
         self.assertEqual(self.texts()[0], "2500")
