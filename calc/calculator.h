@@ -86,6 +86,9 @@ enum class Computation {
   Readout,
 };
 
+// The last value of Computation, for front-ends that list the words for each.
+inline constexpr Computation kLastComputation = Computation::Readout;
+
 // English names, as what() says them: "overflow", "the curve scale".
 const char* englishName(Fault fault);
 const char* englishName(Computation computation);

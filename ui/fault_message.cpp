@@ -59,10 +59,17 @@ const char* wordsFor(calc::Computation computation) {
 
 }  // namespace
 
+QString faultTemplate(calc::Fault fault) {
+  return QCoreApplication::translate(kContext, messageFor(fault));
+}
+
+QString computationWords(calc::Computation computation) {
+  return QCoreApplication::translate(kContext, wordsFor(computation));
+}
+
 QString faultMessage(const calc::FloatingPointFault& fault) {
-  return QCoreApplication::translate(kContext, messageFor(fault.fault()))
-      .arg(QCoreApplication::translate(kContext, wordsFor(fault.computing())),
-           QString::number(fault.temperature()));
+  return faultTemplate(fault.fault())
+      .arg(computationWords(fault.computing()), QString::number(fault.temperature()));
 }
 
 }  // namespace ui

@@ -16,4 +16,9 @@ namespace ui {
 // "Floating-point overflow while computing the curve scale at 5800 K.", translated.
 QString faultMessage(const calc::FloatingPointFault& fault);
 
+// Its parts, translated: the message for a kind of fault, with %1 for what was being computed
+// and %2 for the temperature in kelvin; and the words for what was being computed.
+QString faultTemplate(calc::Fault fault);
+QString computationWords(calc::Computation computation);
+
 }  // namespace ui

@@ -31,8 +31,8 @@ EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height, const s
   Module.page.showPlotPart(left, top, width, height,
                            HEAPU8.subarray(rgba, rgba + width * height * 4));
 });
-EM_JS(void, pageShowError, (const char* message), {
-  Module.page.showError(UTF8ToString(message));
+EM_JS(void, pageShowFault, (int fault, int computation, int temperature), {
+  Module.page.showFault(fault, computation, temperature);
 });
 // `count` curves, each 8 words of 32 bits in `curves`: temperature, colour 0xRRGGBB, the label
 // anchor's X and Y, the address of its `samples` points (X, Y pairs), then padding. The points
@@ -60,7 +60,10 @@ class ScriptView final : public web::PageView {
                     std::span<const std::uint8_t> rgba) override {
     pageShowPlotPart(left, top, width, height, rgba.data());
   }
-  void showError(const std::string& message) override { pageShowError(message.c_str()); }
+  void showFault(const calc::FloatingPointFault& fault) override {
+    pageShowFault(static_cast<int>(fault.fault()), static_cast<int>(fault.computing()),
+                  fault.temperature());
+  }
   void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
     constexpr std::size_t kWords = 8;
     std::vector<std::int32_t> table(curves.size() * kWords, 0);

@@ -46,7 +46,7 @@ void Page::guarded(Handler handler) {
   try {
     handler();
   } catch (const calc::FloatingPointFault& fault) {
-    view_.showError(fault.what());
+    view_.showFault(fault);
   }
 }
 

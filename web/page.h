@@ -32,8 +32,8 @@ class PageView {
   // `width` × `height` pixels of 4 bytes (R, G, B, 255), top row first.
   virtual void showPlotPart(int left, int top, int width, int height,
                             std::span<const std::uint8_t> rgba) = 0;
-  // A fault of the calculator, in English, which the page shows in its error box.
-  virtual void showError(const std::string& message) = 0;
+  // A fault of the calculator, which the page says in its error box in its language.
+  virtual void showFault(const calc::FloatingPointFault& fault) = 0;
   // The kept curves, oldest first, in the current curve's scale; after every change of them
   // or of the current curve. None: nothing is kept.
   virtual void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) = 0;

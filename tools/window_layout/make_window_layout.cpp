@@ -28,6 +28,7 @@
 
 #include "calc/window_choices.h"
 #include "ui/controls.h"
+#include "ui/fault_message.h"
 #include "ui/form1.h"
 #include "ui/translation.h"
 #include "ui/up_down.h"
@@ -175,13 +176,27 @@ constexpr Message kPageMessages[] = {
      "move along the plot."},
 };
 
-// The page's messages in the language in effect, by key.
+// The page's messages in the language in effect, by key; with them the calculator's faults:
+// `faults` the message of each kind of fault and `computations` the words for each thing the
+// calculator computes, in the order of their enumerations.
 QJsonObject pageMessages() {
   QJsonObject messages;
   for (const Message& message : kPageMessages) {
     messages[QLatin1String(message.key)] =
         QCoreApplication::translate(message.context, message.source);
   }
+  QJsonArray faults;
+  for (const calc::Fault fault :
+       {calc::Fault::Overflow, calc::Fault::DivisionByZero, calc::Fault::InvalidOperation}) {
+    faults.append(ui::faultTemplate(fault));
+  }
+  messages[QStringLiteral("faults")] = faults;
+  QJsonArray computations;
+  for (int computation = 0; computation <= static_cast<int>(calc::kLastComputation);
+       ++computation) {
+    computations.append(ui::computationWords(static_cast<calc::Computation>(computation)));
+  }
+  messages[QStringLiteral("computations")] = computations;
   return messages;
 }
 

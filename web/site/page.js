@@ -358,6 +358,11 @@
       keptCurves = curves;
       drawKeptCurves(controls.get('KeptCurves').getContext('2d'), curves);
     },
+    showFault(fault, computation, temperature) {
+      const words = layout.messages[language];
+      view.showError(words.faults[fault].replace('%1', words.computations[computation])
+                       .replace('%2', String(temperature)));
+    },
     showError(text) {
       document.getElementById('errorText').textContent = text;
       document.getElementById('errorBox').hidden = false;

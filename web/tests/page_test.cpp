@@ -45,7 +45,7 @@ class RecordingView final : public web::PageView {
     }
     ++partsShown;
   }
-  void showError(const std::string& message) override { errors.push_back(message); }
+  void showFault(const calc::FloatingPointFault& fault) override { errors.push_back(fault.what()); }
   void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
     kept = curves;
     ++keptShown;
