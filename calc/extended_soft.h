@@ -157,12 +157,45 @@ inline Extended multiplyRegular(Extended a, Extended b) {
                          std::int64_t{a.exponent()} + b.exponent() - 2 * kPrecision, false);
 }
 
+// high · 2^64 ÷ divisor for a divisor with its top bit set and high < divisor: the 64-bit
+// quotient, and the remainder in `rest`. Long division in base 2^32, each digit estimated by a
+// 64-bit division and corrected (Knuth's algorithm D): targets without a 128-bit divide
+// instruction (WebAssembly, ARM) would otherwise divide bit by bit in a library routine.
+inline std::uint64_t divideShifted(std::uint64_t high, std::uint64_t divisor, std::uint64_t& rest) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t top = divisor >> 32;
+  const std::uint64_t low = divisor & (kBase - 1);
+  // One base-2^32 digit of the quotient of `part` · 2^32 ÷ divisor (part < divisor).
+  const auto digit = [&](std::uint64_t part) {
+    std::uint64_t q = part / top;
+    std::uint64_t r = part - q * top;
+    while (q >= kBase || q * low > (r << 32)) {
+      --q;
+      r += top;
+      if (r >= kBase) {
+        break;
+      }
+    }
+    return q;
+  };
+  const std::uint64_t q1 = digit(high);
+  const std::uint64_t middle = (high << 32) - q1 * divisor;  // the remainder so far, < divisor
+  const std::uint64_t q0 = digit(middle);
+  rest = (middle << 32) - q0 * divisor;
+  return (q1 << 32) | q0;
+}
+
 // 64 quotient bits or 65, then two more found by comparison, and the remainder as the sticky bit.
 inline Extended divideRegular(Extended a, Extended b) {
-  const Wide dividend = Wide{a.significand()} << kPrecision;
+  std::uint64_t high = a.significand();
   const std::uint64_t divisor = b.significand();
-  Wide quotient = dividend / divisor;
-  Wide rest = dividend - quotient * divisor;
+  const bool carry = high >= divisor;  // a 65th quotient bit: high < 2 · divisor
+  if (carry) {
+    high -= divisor;
+  }
+  std::uint64_t remainder = 0;
+  Wide quotient = (Wide{carry} << kPrecision) | divideShifted(high, divisor, remainder);
+  Wide rest = remainder;
   for (int bit = 0; bit < 2; ++bit) {
     rest <<= 1;
     quotient <<= 1;
