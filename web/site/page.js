@@ -429,6 +429,7 @@
         }
       }, delay);
     };
+    upDown.addEventListener('mousedown', (event) => event.preventDefault());  // keeps the focus
     upDown.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) {
         return;
@@ -493,14 +494,21 @@
     describe();
   }
 
+  // The temperature field passes its step keys to the arrows, as on the desktop; so do the
+  // arrows themselves, which take the focus only from assistive technology (their increase
+  // and decrease), never by Tab or a click.
   function bindKeys() {
-    controls.get('Edit1').addEventListener('keydown', (event) => {
+    const stepByKey = (event) => {
       const step = STEP_KEYS[event.key];
       if (step && !event.altKey && !event.ctrlKey && !event.metaKey) {
         event.preventDefault();
         arrowStep(...step);
       }
-    });
+    };
+    controls.get('Edit1').addEventListener('keydown', stepByKey);
+    const arrows = controls.get('UpDown1');
+    arrows.tabIndex = -1;
+    arrows.addEventListener('keydown', stepByKey);
     document.addEventListener('keydown', (event) => {
       if (event.key === 'Escape' && !controls.get('Panel6').hidden) {
         closeInfo();

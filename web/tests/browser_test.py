@@ -352,6 +352,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual((colour["role"], colour["name"], colour["description"]),
                          ("image", words["Shape8"]["accessibleName"],
                           "Rot 255, Grün 243, Blau 234 (#FFF3EA)"))
+        # Assistive technology's increase: the arrows focused, Up steps as the arrows do.
+        self.driver.execute_script("document.getElementById('UpDown1').focus();")
+        self.press(Keys.ARROW_UP)
+        self.assertEqual(self.texts()[0], "5900")
 
     def test_works_offline_once_installed(self):
         server = serve(self.site)
