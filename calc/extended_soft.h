@@ -80,6 +80,32 @@ inline int bitLength(Wide v) {
                    : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
+// v · 2^−n and v · 2^n (modulo 2^128) for 0 ≤ n < 128, on the two 64-bit halves: where the
+// processor has no 128-bit shifts (WebAssembly), the compiler calls a library routine for
+// every shift by a variable amount.
+inline Wide shiftRight(Wide v, int n) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  const auto low = static_cast<std::uint64_t>(v);
+  if (n == 0) {
+    return v;
+  }
+  if (n >= 64) {
+    return high >> (n - 64);
+  }
+  return (Wide{high >> n} << 64) | ((low >> n) | (high << (64 - n)));
+}
+inline Wide shiftLeft(Wide v, int n) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  const auto low = static_cast<std::uint64_t>(v);
+  if (n == 0) {
+    return v;
+  }
+  if (n >= 64) {
+    return Wide{low << (n - 64)} << 64;
+  }
+  return (Wide{(high << n) | (low >> (64 - n))} << 64) | (low << n);
+}
+
 // sig · 2^exp2, plus something positive below one unit of sig's last bit where `sticky`,
 // rounded to nearest with ties to even, of the given sign: every case, out of line.
 Extended roundAnyToExtended(bool negative, Wide sig, std::int64_t exp2, bool sticky);
@@ -96,9 +122,9 @@ inline Extended roundToExtended(bool negative, Wide sig, std::int64_t exp2, bool
                              static_cast<std::uint64_t>(sig) << (kPrecision - length));
   }
   const int dropped = length - kPrecision;
-  auto units = static_cast<std::uint64_t>(sig >> dropped);
-  const Wide rest = sig & ((Wide{1} << dropped) - 1);
-  const Wide half = Wide{1} << (dropped - 1);
+  auto units = static_cast<std::uint64_t>(shiftRight(sig, dropped));
+  const Wide rest = sig - shiftLeft(units, dropped);
+  const Wide half = shiftLeft(1, dropped - 1);
   if (rest > half || (rest == half && (sticky || (units & 1) != 0))) {
     if (++units == 0) {  // rounded up into the next binade, still below the largest
       return Extended::regular(negative, static_cast<std::int32_t>(top + 1),
@@ -137,8 +163,8 @@ inline Extended addRegular(Extended a, Extended b) {
   const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();
   const Wide big = Wide{a.significand()} << kGuardBits;
   const Wide full = Wide{b.significand()} << kGuardBits;
-  const Wide small = distance >= 126 ? 0 : full >> distance;
-  const bool lost = distance >= 126 || (small << distance) != full;
+  const Wide small = distance >= 126 ? 0 : shiftRight(full, static_cast<int>(distance));
+  const bool lost = distance >= 126 || shiftLeft(small, static_cast<int>(distance)) != full;
   Wide sum = 0;
   if (a.negative() == b.negative()) {
     sum = big + small;
