@@ -3,7 +3,7 @@
 
 // The page's WebAssembly module: one Page, driven by the page's script through the exported
 // functions below, showing what it computes through the script's `Module.page` object
-// (showText, showColour, showPlotPart, showError).
+// (showText, showColour, showPlotPart, showKeptCurves, showFault).
 
 #include <emscripten.h>
 
@@ -27,9 +27,11 @@ EM_JS(void, pageShowText, (int field, const char* text), {
 EM_JS(void, pageShowColour, (std::uint32_t colour), {
   Module.page.showColour(colour >>> 0);
 });
-EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height, const std::uint8_t* rgba), {
-  Module.page.showPlotPart(left, top, width, height,
-                           HEAPU8.subarray(rgba, rgba + width * height * 4));
+// The picture is passed as its address and size: the page keeps one view of it, made anew
+// only when the memory has grown.
+EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height,
+                               const std::uint8_t* picture, int bytes), {
+  Module.page.showPlotPart(left, top, width, height, HEAPU8.buffer, picture, bytes);
 });
 EM_JS(void, pageShowFault, (int fault, int computation, int temperature), {
   Module.page.showFault(fault, computation, temperature);
@@ -57,8 +59,8 @@ class ScriptView final : public web::PageView {
   }
   void showColour(std::uint32_t colour) override { pageShowColour(colour); }
   void showPlotPart(int left, int top, int width, int height,
-                    std::span<const std::uint8_t> rgba) override {
-    pageShowPlotPart(left, top, width, height, rgba.data());
+                    std::span<const std::uint8_t> picture) override {
+    pageShowPlotPart(left, top, width, height, picture.data(), static_cast<int>(picture.size()));
   }
   void showFault(const calc::FloatingPointFault& fault) override {
     pageShowFault(static_cast<int>(fault.fault()), static_cast<int>(fault.computing()),

@@ -39,7 +39,9 @@ Page::Page(PageView& view, int temperature, bool automaticScaling,
       automaticScaling_(automaticScaling),
       separator_(std::move(separator)),
       background_(std::move(background)),
-      plotter_(background_) {}
+      plotter_(background_),
+      picture_(static_cast<std::size_t>(plotter_.width()) *
+               static_cast<std::size_t>(plotter_.height())) {}
 
 template <class Handler>
 void Page::guarded(Handler handler) {
@@ -166,19 +168,17 @@ std::optional<ReadoutTexts> Page::readout(int column) {
 }
 
 void Page::showPart(const plot::ChangedArea& part) {
-  const int width = part.right - part.left + 1;
-  const int height = part.bottom - part.top + 1;
-  const auto rowLength = static_cast<std::size_t>(width);
-  rows_.resize(rowLength * static_cast<std::size_t>(height));
+  const auto width = static_cast<std::size_t>(plotter_.width());
   for (int y = part.top; y <= part.bottom; ++y) {
     const std::span<plot::Pixel32> row(
-        rows_.data() + static_cast<std::size_t>(y - part.top) * rowLength, rowLength);
+        picture_.data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(part.left),
+        static_cast<std::size_t>(part.right - part.left + 1));
     plotter_.composeRow(y, part.left, part.right + 1, row.data());
     toRgba(row);
   }
-  view_.showPlotPart(
-      part.left, part.top, width, height,
-      {reinterpret_cast<const std::uint8_t*>(rows_.data()), rows_.size() * kPageBytesPerPixel});
+  view_.showPlotPart(part.left, part.top, part.right - part.left + 1, part.bottom - part.top + 1,
+                     {reinterpret_cast<const std::uint8_t*>(picture_.data()),
+                      picture_.size() * kPageBytesPerPixel});
 }
 
 }  // namespace web

@@ -28,10 +28,11 @@ class PageView {
   virtual void showText(calc::DisplayText field, const std::string& text) = 0;
   // The colour circle's colour, 0x00BBGGRR.
   virtual void showColour(std::uint32_t colour) = 0;
-  // Rows top..top + height − 1, columns left..left + width − 1 of the plot picture, as
-  // `width` × `height` pixels of 4 bytes (R, G, B, 255), top row first.
+  // Rows top..top + height − 1, columns left..left + width − 1 of the plot picture have
+  // changed in `picture`: the whole picture, kept by the page, 4 bytes a pixel (R, G, B, 255),
+  // rows of calc::kPlotWidth pixels top to bottom. It stays where it is while the page lives.
   virtual void showPlotPart(int left, int top, int width, int height,
-                            std::span<const std::uint8_t> rgba) = 0;
+                            std::span<const std::uint8_t> picture) = 0;
   // A fault of the calculator, which the page says in its error box in its language.
   virtual void showFault(const calc::FloatingPointFault& fault) = 0;
   // The kept curves, oldest first, in the current curve's scale; after every change of them
@@ -107,7 +108,7 @@ class Page final : public calc::CalculatorPort {
   plot::CurvePlotter plotter_;
   calc::CalculatorState state_;
   calc::KeptCurveSet kept_;
-  std::vector<plot::Pixel32> rows_;  // a part of the picture on its way to the page
+  std::vector<plot::Pixel32> picture_;  // the plot picture as the page shows it, R, G, B, 255
 };
 
 }  // namespace web

@@ -18,6 +18,8 @@
   const [REPEAT_DELAY, REPEAT_INTERVAL] = layout.arrowRepeat;  // [ms]
   const controls = new Map();  // id → element
   let module = null;
+  let plotPixels = null;  // an ImageData over the module's plot picture…
+  let plotAddress = 0;  // …at this address in its memory
 
   // ---- The address: lesson links ------------------------------------------------------------
 
@@ -349,10 +351,15 @@
       circle.setAttribute('aria-description',
                           message('colour', red, green, blue, `#${hex.toUpperCase()}`));
     },
-    showPlotPart(left, top, width, height, rgba) {
+    // The module keeps the whole picture in its memory; the canvas takes the changed part of
+    // it, through one view of that memory, made anew only when the memory has grown.
+    showPlotPart(left, top, width, height, memory, address, bytes) {
       const canvas = controls.get('Image1');
-      const pixels = new ImageData(new Uint8ClampedArray(rgba), width, height);
-      canvas.getContext('2d').putImageData(pixels, left, top);
+      if (!plotPixels || plotPixels.data.buffer !== memory || plotAddress !== address) {
+        plotPixels = new ImageData(new Uint8ClampedArray(memory, address, bytes), canvas.width);
+        plotAddress = address;
+      }
+      canvas.getContext('2d').putImageData(plotPixels, 0, 0, left, top, width, height);
     },
     showKeptCurves(curves) {
       keptCurves = curves;

@@ -36,12 +36,13 @@ class RecordingView final : public web::PageView {
     texts[static_cast<std::size_t>(field)] = text;
   }
   void showColour(std::uint32_t c) override { colour = c; }
+  // Copies only the part said to have changed, as the page puts only that on its canvas.
   void showPlotPart(int left, int top, int width, int height,
-                    std::span<const std::uint8_t> rgba) override {
-    ASSERT_EQ(rgba.size(), std::size_t(width) * std::size_t(height) * 4);
-    for (int y = 0; y < height; ++y) {
-      std::memcpy(&picture[(std::size_t(top + y) * calc::kPlotWidth + std::size_t(left)) * 4],
-                  &rgba[std::size_t(y) * std::size_t(width) * 4], std::size_t(width) * 4);
+                    std::span<const std::uint8_t> shown) override {
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int y = top; y < top + height; ++y) {
+      const std::size_t start = (std::size_t(y) * calc::kPlotWidth + std::size_t(left)) * 4;
+      std::memcpy(&picture[start], &shown[start], std::size_t(width) * 4);
     }
     ++partsShown;
   }
