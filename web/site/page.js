@@ -416,11 +416,13 @@
     upDown.querySelector('.down').classList.toggle('limit', position <= LOWEST_TEMPERATURE);
   }
 
-  // Holding an arrow, by mouse, pen or touch, repeats its step as the desktop's does.
+  // Holding an arrow, by mouse, pen or touch, repeats its step as the desktop's does, while the
+  // pointer stays on that arrow.
   function bindArrows() {
     const upDown = controls.get('UpDown1');
     let timer = null;
     let held = null;
+    let onHeld = false;
     const release = () => {
       clearTimeout(timer);
       timer = null;
@@ -431,9 +433,10 @@
     };
     const repeat = (up, delay) => {
       timer = setTimeout(() => {
-        if (arrowStep(up, false)) {
-          repeat(up, REPEAT_INTERVAL);
+        if (onHeld) {
+          arrowStep(up, false);
         }
+        repeat(up, REPEAT_INTERVAL);
       }, delay);
     };
     upDown.addEventListener('mousedown', (event) => event.preventDefault());  // keeps the focus
@@ -448,22 +451,42 @@
       }
       upDown.setPointerCapture(event.pointerId);
       held.classList.add('held');
+      onHeld = true;
       const up = held.classList.contains('up');
       arrowStep(up, false);
       repeat(up, REPEAT_DELAY);
     });
+    upDown.addEventListener('pointermove', (event) => {
+      if (held) {
+        const box = held.getBoundingClientRect();
+        onHeld = event.clientX >= box.left && event.clientX < box.right &&
+            event.clientY >= box.top && event.clientY < box.bottom;
+        held.classList.toggle('held', onHeld);
+      }
+    });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
       upDown.addEventListener(type, release);
     }
+    // One step per notch of the wheel, the turns of a finer wheel or a touchpad added up.
+    let turned = 0;  // [px] turned but not yet a whole notch, up positive
     const wheel = (event) => {
-      if (event.deltaY !== 0) {
-        event.preventDefault();
-        arrowStep(event.deltaY < 0, false);
+      if (event.deltaY === 0) {
+        return;
+      }
+      event.preventDefault();
+      const perUnit = [1, WHEEL_LINE, WHEEL_NOTCH][event.deltaMode];
+      turned -= event.deltaY * perUnit;
+      while (Math.abs(turned) >= WHEEL_NOTCH) {
+        arrowStep(turned > 0, false);
+        turned -= Math.sign(turned) * WHEEL_NOTCH;
       }
     };
     upDown.addEventListener('wheel', wheel, {passive: false});
     controls.get('Edit1').addEventListener('wheel', wheel, {passive: false});
   }
+
+  const WHEEL_NOTCH = 100;  // [px] a wheel's notch, as browsers report it in pixels
+  const WHEEL_LINE = WHEEL_NOTCH / 3;  // [px] a line, where a browser reports lines (3 a notch)
 
   const STEP_KEYS = {
     ArrowUp: [true, false], ArrowDown: [false, false], PageUp: [true, true], PageDown: [false, true],

@@ -274,11 +274,29 @@ class PageTest(unittest.TestCase):
         touch("touchStart", [{"x": x, "y": y}])
         self.assertEqual(self.texts()[0], "5900", "the touch steps at once")
         time.sleep((delay + 3 * interval) / 1000)
-        touch("touchEnd", [])
+        touch("touchMove", [{"x": x + 200, "y": y}])
         held = int(self.texts()[0])
         self.assertGreaterEqual(held, 6100, "held, it repeats after the delay")
         time.sleep(3 * interval / 1000)
-        self.assertEqual(int(self.texts()[0]), held, "let go, it stops")
+        self.assertEqual(int(self.texts()[0]), held, "off the arrow, it waits")
+        touch("touchMove", [{"x": x, "y": y}])
+        time.sleep(3 * interval / 1000)
+        touch("touchEnd", [])
+        held_again = int(self.texts()[0])
+        self.assertGreater(held_again, held, "back on the arrow, it repeats again")
+        time.sleep(3 * interval / 1000)
+        self.assertEqual(int(self.texts()[0]), held_again, "let go, it stops")
+
+    def test_the_wheel_steps_once_a_notch(self):
+        self.open()
+        x, y = self.driver.execute_script(
+            "const r = document.getElementById('Edit1').getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2];")
+        turn = lambda delta: self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseWheel", "x": x, "y": y, "deltaX": 0, "deltaY": delta})
+        for delta, expected in ((-100, "5900"), (-50, "5900"), (-50, "6000"), (300, "5700")):
+            turn(delta)
+            self.assertEqual(self.texts()[0], expected, f"after turning {delta}")
 
     def test_the_window_scales_to_the_viewport_keeping_its_proportions(self):
         window_width, window_height = self.layout["size"]
