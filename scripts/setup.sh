@@ -31,11 +31,11 @@ test_packages=(
   libmpfr-dev
   g++-aarch64-linux-gnu qemu-user
 )
-# The browser edition (scripts/web.sh): emscripten, Debian's Python with its font tools (the
-# site's fonts are cut to the characters used), and the fonts; its tests drive Debian's
-# Chromium through ChromeDriver.
+# The browser edition (scripts/web.sh): emscripten, GoogleTest's sources (built with it), Debian's
+# Python with its font tools (the site's fonts are cut to the characters used), and the fonts;
+# its tests drive Debian's Chromium through ChromeDriver.
 web_packages=(
-  emscripten python3 python3-fonttools python3-brotli
+  cmake make emscripten googletest python3 python3-fonttools python3-brotli
   fonts-liberation fonts-dejavu-core
 )
 web_test_packages=(
