@@ -472,6 +472,15 @@ class PageTest(unittest.TestCase):
         manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
         self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        # The page keeps to its Content Security Policy (no inline script, nothing from another
+        # origin): the browser reported no violation.
+        policy = self.driver.find_element(
+            By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertIn("default-src 'none'", policy)
+        violations = [entry["message"] for entry in self.driver.get_log("browser")
+                      if "Content Security Policy" in entry["message"]]
+        self.assertEqual(violations, [])
         self.assertEqual(self.driver.execute_script("return document.cookie"), "")
         self.assertEqual(self.driver.execute_script(
             "return localStorage.length + sessionStorage.length"), 0)
