@@ -378,11 +378,15 @@
   };
 
   // A label grows to the right to show its whole text, as the desktop's labels do; it never
-  // shrinks below its laid-out width.
+  // shrinks below its laid-out width. The text is measured in its font on a canvas, which
+  // needs no layout of the page at every step.
+  const measuring = document.createElement('canvas').getContext('2d');
+
   function growToText(element) {
-    const laidOut = layout.controls.find((control) => control.id === element.id).box[2];
-    element.style.width = 'auto';
-    element.style.width = px(Math.max(laidOut, Math.ceil(element.scrollWidth)));
+    const control = layout.controls.find((c) => c.id === element.id);
+    measuring.font = `${control.font.bold ? 'bold' : 'normal'} ${px(control.font.pixelSize)} '${control.font.family}'`;
+    const width = Math.ceil(measuring.measureText(element.textContent).width);
+    element.style.width = px(Math.max(control.box[2], width));
   }
 
   // ---- Input --------------------------------------------------------------------------------
@@ -901,6 +905,9 @@
       bindShortcuts();
       bindReadout();
       startModule(background, state);
+      // Labels measured before the fonts arrived are measured again in them.
+      document.fonts.ready.then(() => DISPLAY_FIELDS.map((id) => controls.get(id))
+        .filter((element) => element.classList.contains('label')).forEach(growToText));
       controls.get('Button1').focus({focusVisible: false});
       document.documentElement.dataset.ready = 'true';
       requestAnimationFrame(() => performance.mark('vareldo-first-state'));
