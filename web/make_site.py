@@ -101,6 +101,18 @@ def write_fonts(layout, output):
     return written
 
 
+def write_font_preloads(output, faces):
+    """The page asks for its fonts at once, not when its first text is laid out."""
+    page = output / "index.html"
+    links = "".join(
+        f'<link rel="preload" href="{face["file"]}" as="font" type="font/woff2" crossorigin>\n'
+        for face in faces)
+    text = page.read_text(encoding="utf-8")
+    page.write_text(text.replace('<link rel="stylesheet" href="fonts.css">\n',
+                                 links + '<link rel="stylesheet" href="fonts.css">\n', 1),
+                    encoding="utf-8")
+
+
 def write_font_faces(output, faces):
     rules = []
     for face in faces:
@@ -147,7 +159,9 @@ def main():
     (output / "icons").mkdir()
     for icon in ICONS:
         shutil.copyfile(source / "assets" / icon, output / "icons" / icon)
-    write_font_faces(output, write_fonts(layout, output))
+    faces = write_fonts(layout, output)
+    write_font_faces(output, faces)
+    write_font_preloads(output, faces)
     shutil.copyfile(source / "LICENSES" / "GPL-3.0-or-later.txt", output / "COPYING.txt")
     write_service_worker(site_source, output)
     return 0

@@ -7,6 +7,8 @@
 'use strict';
 
 (() => {
+  // The module compiles while the window is built and the pictures load and decode.
+  const loadingModule = createCurveModule();
   const layout = globalThis.VARELDO_LAYOUT;
   const form = document.getElementById('Form1');
   const stage = document.getElementById('stage');
@@ -885,8 +887,6 @@
   fitToViewport();
   addEventListener('resize', fitToViewport);
 
-  // The module compiles while the pictures load and decode.
-  const loadingModule = createCurveModule();
   loadScript(`pictures_${language}.js`)
     .then(() => {
       controls.get('Image2').src = globalThis.VARELDO_PICTURES.axis_caption;
