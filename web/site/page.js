@@ -618,7 +618,7 @@
   // longer take it from the keyboard.
   function closeInfo() {
     controls.get('Panel6').hidden = true;
-    const target = focusBeforeInfo && focusBeforeInfo.checkVisibility() &&
+    const target = focusBeforeInfo && focusBeforeInfo.getClientRects().length > 0 &&
         focusBeforeInfo.tabIndex >= 0 ? focusBeforeInfo : controls.get('Button1');
     target.focus();
   }
