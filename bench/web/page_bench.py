@@ -20,17 +20,15 @@ headless Chromium run, from the same local server.
 """
 
 import argparse
-import functools
 import gzip
-import http.server
 import shutil
 import statistics
+import sys
 import tempfile
-import threading
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "test_support"))
+from headless_chromium import serve, set_viewport, start_browser  # noqa: E402
 
 EMPTY_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><link rel="stylesheet" href="fonts.css">
@@ -76,29 +74,11 @@ done([steps, puts]);
 """
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
-
-
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
 def browser():
-    options = webdriver.ChromeOptions()
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=en-US",
-                     "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    options.binary_location = "/usr/bin/chromium"
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = start_browser()
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1049, "height": 713, "deviceScaleFactor": 1, "mobile": False})
+    set_viewport(driver, 1049, 713)
     return driver
 
 

@@ -19,6 +19,7 @@
          default: DEFAULT_TEMPERATURE} = layout.temperatures;  // [K]
   const [REPEAT_DELAY, REPEAT_INTERVAL] = layout.arrowRepeat;  // [ms]
   const controls = new Map();  // id → element
+  const laidOut = new Map(layout.controls.map((control) => [control.id, control]));  // id → layout
   let module = null;
   let plotPixels = null;  // an ImageData over the module's plot picture…
   let plotAddress = 0;  // …at this address in its memory
@@ -224,14 +225,13 @@
     const [width, height] = layout.size;
     Object.assign(form.style, {width: px(width), height: px(height),
                                background: layout.palette.window});
-    const byId = new Map(layout.controls.map((control) => [control.id, control]));
     for (const control of layout.controls) {
       const parent = control.parent ? controls.get(control.parent) : form;
       const element = builders[control.kind](control);
       element.id = control.id;
       element.classList.add('control', control.kind);
       element.hidden = !control.visible;
-      place(element, control, byId.get(control.parent));
+      place(element, control, laidOut.get(control.parent));
       applyFont(element, control);
       parent.append(element);
       controls.set(control.id, element);
@@ -264,7 +264,7 @@
     position.setAttribute('aria-controls', 'Image1');
     position.setAttribute('aria-valuemin', '0');
     box.parentElement.append(position);
-    const [, , width, height] = layout.controls.find((c) => c.id === 'ScrollBox1').box;
+    const [, , width, height] = laidOut.get('ScrollBox1').box;
     Object.assign(position.style, {left: box.style.left, top: box.style.top,
                                    width: px(width), height: px(height)});
     controls.set('PlotPosition', position);
@@ -385,7 +385,7 @@
   const measuring = document.createElement('canvas').getContext('2d');
 
   function growToText(element) {
-    const control = layout.controls.find((c) => c.id === element.id);
+    const control = laidOut.get(element.id);
     measuring.font = `${control.font.bold ? 'bold' : 'normal'} ${px(control.font.pixelSize)} '${control.font.family}'`;
     const width = Math.ceil(measuring.measureText(element.textContent).width);
     element.style.width = px(Math.max(control.box[2], width));
@@ -503,7 +503,7 @@
   function bindPlotPosition() {
     const box = controls.get('ScrollBox1');
     const position = controls.get('PlotPosition');
-    const scrollBox = layout.controls.find((c) => c.id === 'ScrollBox1');
+    const scrollBox = laidOut.get('ScrollBox1');
     const moves = {
       ArrowLeft: () => -scrollBox.step, ArrowRight: () => scrollBox.step,
       PageUp: () => -box.clientWidth, PageDown: () => box.clientWidth,
