@@ -7,10 +7,12 @@
 // program speaks.
 //
 // Regenerate (from the repository root, after building):
-//     build/tools/window_layout/make_window_layout web/window_layout.json
+//     build/tools/window_layout/make_window_layout web
+// writes web/window_layout.json: the output folder comes first, as for the picture generators.
 // The fonts the window uses (scripts/setup.sh) must be installed.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QJsonArray>
@@ -300,12 +302,13 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() != 2) {
-    QTextStream(stderr) << "usage: make_window_layout OUTPUT.json\n";
+    QTextStream(stderr) << "usage: make_window_layout OUTPUT_FOLDER\n";
     return 2;
   }
-  QFile output(arguments[1]);
+  QFile output(QDir(arguments[1]).filePath(QStringLiteral("window_layout.json")));
   if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    QTextStream(stderr) << "cannot write " << arguments[1] << ": " << output.errorString() << '\n';
+    QTextStream(stderr) << "cannot write " << output.fileName() << ": " << output.errorString()
+                        << '\n';
     return 1;
   }
   output.write(QJsonDocument(describeWindow()).toJson(QJsonDocument::Indented));
