@@ -28,13 +28,18 @@ void toRgba(std::span<plot::Pixel32> row) {
   }
 }
 
+// The spin position nearest to `temperature` [K] within the range the controls offer.
+std::int16_t withinRange(int temperature) {
+  return static_cast<std::int16_t>(
+      std::clamp(temperature, int{calc::kLowestTemperature}, int{calc::kHighestTemperature}));
+}
+
 }  // namespace
 
 Page::Page(PageView& view, int temperature, bool automaticScaling,
            plot::RunLengthPicture background, std::string separator)
     : view_(view),
-      position_(static_cast<std::int16_t>(
-          std::clamp(temperature, int{calc::kLowestTemperature}, int{calc::kHighestTemperature}))),
+      position_(withinRange(temperature)),
       step_(calc::kStartStep),
       automaticScaling_(automaticScaling),
       separator_(std::move(separator)),
@@ -62,12 +67,11 @@ void Page::start() {
 
 bool Page::arrowStep(bool up, bool pageStep) {
   const int amount = pageStep ? calc::kPageStep : step_;
-  const int next = std::clamp(position_ + (up ? amount : -amount), int{calc::kLowestTemperature},
-                              int{calc::kHighestTemperature});
+  const std::int16_t next = withinRange(position_ + (up ? amount : -amount));
   if (next == position_) {
     return false;
   }
-  position_ = static_cast<std::int16_t>(next);
+  position_ = next;
   guarded([this] { calc::RecalculateArrowStep(state_, *this); });
   return true;
 }
@@ -109,8 +113,7 @@ void Page::chooseScaling(bool automaticScaling) {
 }
 
 void Page::choosePreset(int temperature) {
-  position_ = static_cast<std::int16_t>(
-      std::clamp(temperature, int{calc::kLowestTemperature}, int{calc::kHighestTemperature}));
+  position_ = withinRange(temperature);
   guarded([this] { calc::Recalculate(state_, *this); });
 }
 
