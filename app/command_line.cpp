@@ -5,8 +5,9 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <charconv>
 #include <optional>
+
+#include "calc/temperature_text.h"
 
 namespace app {
 
@@ -27,17 +28,13 @@ struct Options {
 
 // A whole number of kelvin within the window's range: digits only, no sign, no blanks.
 std::optional<std::int16_t> temperatureOf(const QString& text) {
-  const QByteArray digits = text.toLatin1();
-  if (digits.isEmpty() || digits.front() < '0' || digits.front() > '9') {
+  const QByteArray digits = text.toUtf8();
+  const calc::TemperatureReading reading =
+      calc::ReadTemperature(std::string_view(digits.constData(), std::size_t(digits.size())));
+  if (reading.fault != calc::TemperatureFault::None) {
     return std::nullopt;
   }
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
-  if (error != std::errc() || end != digits.cend() || value < ui::kLowestTemperature ||
-      value > ui::kHighestTemperature) {
-    return std::nullopt;
-  }
-  return static_cast<std::int16_t>(value);
+  return static_cast<std::int16_t>(reading.temperature);
 }
 
 CommandLine failure(const QString& message) {

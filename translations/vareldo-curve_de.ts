@@ -589,12 +589,6 @@ With the temperature field focused: Up/Down keys or the mouse wheel.</source>
 Im Temperaturfeld: Pfeiltasten nach oben/unten oder das Mausrad.</translation>
     </message>
     <message>
-        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
-Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
-        <translation>Temperatur des schwarzen Körpers in Kelvin (K), 1000 K bis 30000 K.
-Pfeil hoch/runter ändern sie um die Schrittweite, Bild auf/Bild ab um 1000 K.</translation>
-    </message>
-    <message>
         <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
         <translation>Jeder Schritt der Pfeile oder der Pfeiltasten ändert die Temperatur um 10 K.</translation>
     </message>
@@ -704,6 +698,14 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
         <source>Ends the program.</source>
         <translation>Beendet das Programm.</translation>
     </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.
+Type a whole number and press Enter to go to it at once.</source>
+        <translation>Temperatur des schwarzen Körpers in Kelvin (K), 1000 K bis 30000 K.
+Pfeil hoch/runter ändern sie um die Schrittweite, Bild auf/Bild ab um 1000 K.
+Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -807,6 +809,29 @@ ist das sichtbare Spektrum. Bildlaufleiste oder Mausrad verschieben die Ansicht.
     <message>
         <source>Value under the pointer</source>
         <translation>Wert unter dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TypedTemperature</name>
+    <message>
+        <source>Type a temperature in kelvin, from %1 to %2, then press Enter.</source>
+        <translation>Eine Temperatur in Kelvin eingeben, von %1 bis %2, dann Enter drücken.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of kelvin, digits only, from %1 to %2.</source>
+        <translation>Eine ganze Zahl in Kelvin eingeben, nur Ziffern, von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The lowest temperature is %1 K.</source>
+        <translation>Die niedrigste Temperatur ist %1 K.</translation>
+    </message>
+    <message>
+        <source>The highest temperature is %2 K.</source>
+        <translation>Die höchste Temperatur ist %2 K.</translation>
+    </message>
+    <message>
+        <source>The temperature stays at %1 K.</source>
+        <translation>Die Temperatur bleibt bei %1 K.</translation>
     </message>
 </context>
 </TS>

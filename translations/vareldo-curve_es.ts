@@ -588,12 +588,6 @@ With the temperature field focused: Up/Down keys or the mouse wheel.</source>
 Con el campo de temperatura activo: teclas arriba/abajo o la rueda del ratón.</translation>
     </message>
     <message>
-        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
-Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
-        <translation>Temperatura del cuerpo negro en kelvin (K), de 1000 K a 30000 K.
-Arriba/Abajo la cambian según el paso, Re Pág/Av Pág en 1000 K.</translation>
-    </message>
-    <message>
         <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
         <translation>Cada paso de las flechas o de las teclas arriba/abajo cambia la temperatura en 10 K.</translation>
     </message>
@@ -703,6 +697,14 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
         <source>Ends the program.</source>
         <translation>Sale del programa.</translation>
     </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.
+Type a whole number and press Enter to go to it at once.</source>
+        <translation>Temperatura del cuerpo negro en kelvin (K), de 1000 K a 30000 K.
+Arriba/Abajo la cambian según el paso, Re Pág/Av Pág en 1000 K.
+Escriba un número entero y pulse Intro para ir a él directamente.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -806,6 +808,29 @@ espectro visible. La barra de desplazamiento o la rueda del ratón la recorren.<
     <message>
         <source>Value under the pointer</source>
         <translation>Valor bajo el puntero</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TypedTemperature</name>
+    <message>
+        <source>Type a temperature in kelvin, from %1 to %2, then press Enter.</source>
+        <translation>Escriba una temperatura en kelvin, de %1 a %2, y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of kelvin, digits only, from %1 to %2.</source>
+        <translation>Escriba un número entero de kelvin, solo cifras, de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The lowest temperature is %1 K.</source>
+        <translation>La temperatura más baja es %1 K.</translation>
+    </message>
+    <message>
+        <source>The highest temperature is %2 K.</source>
+        <translation>La temperatura más alta es %2 K.</translation>
+    </message>
+    <message>
+        <source>The temperature stays at %1 K.</source>
+        <translation>La temperatura sigue en %1 K.</translation>
     </message>
 </context>
 </TS>

@@ -588,12 +588,6 @@ With the temperature field focused: Up/Down keys or the mouse wheel.</source>
 Dans le champ de température : flèches haut/bas ou molette de la souris.</translation>
     </message>
     <message>
-        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
-Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
-        <translation>Température du corps noir en kelvins (K), de 1000 K à 30000 K.
-Haut/Bas la changent du pas choisi, Page précédente/Page suivante de 1000 K.</translation>
-    </message>
-    <message>
         <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
         <translation>Chaque pas des flèches ou des touches Haut/Bas change la température de 10 K.</translation>
     </message>
@@ -703,6 +697,14 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
         <source>Ends the program.</source>
         <translation>Quitte le programme.</translation>
     </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.
+Type a whole number and press Enter to go to it at once.</source>
+        <translation>Température du corps noir en kelvins (K), de 1000 K à 30000 K.
+Haut/Bas la changent du pas choisi, Page précédente/Page suivante de 1000 K.
+Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -806,6 +808,29 @@ spectre visible. La barre de défilement ou la molette la parcourt.</translation
     <message>
         <source>Value under the pointer</source>
         <translation>Valeur sous le pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TypedTemperature</name>
+    <message>
+        <source>Type a temperature in kelvin, from %1 to %2, then press Enter.</source>
+        <translation>Tapez une température en kelvins, de %1 à %2, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of kelvin, digits only, from %1 to %2.</source>
+        <translation>Tapez un nombre entier de kelvins, chiffres seulement, de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The lowest temperature is %1 K.</source>
+        <translation>La température la plus basse est %1 K.</translation>
+    </message>
+    <message>
+        <source>The highest temperature is %2 K.</source>
+        <translation>La température la plus haute est %2 K.</translation>
+    </message>
+    <message>
+        <source>The temperature stays at %1 K.</source>
+        <translation>La température reste à %1 K.</translation>
     </message>
 </context>
 </TS>

@@ -588,12 +588,6 @@ With the temperature field focused: Up/Down keys or the mouse wheel.</source>
 Com o campo de temperatura em foco: teclas para cima/baixo ou a roda do mouse.</translation>
     </message>
     <message>
-        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
-Up/Down change it by the step size, Page Up/Page Down by 1000 K.</source>
-        <translation>Temperatura do corpo negro em kelvin (K), de 1000 K a 30000 K.
-Cima/Baixo a mudam conforme o passo, Page Up/Page Down em 1000 K.</translation>
-    </message>
-    <message>
         <source>Each step of the arrows or the Up/Down keys changes the temperature by 10 K.</source>
         <translation>Cada passo das setas ou das teclas para cima/baixo muda a temperatura em 10 K.</translation>
     </message>
@@ -703,6 +697,14 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
         <source>Ends the program.</source>
         <translation>Encerra o programa.</translation>
     </message>
+    <message>
+        <source>Temperature of the black body in kelvin (K), 1000 K to 30000 K.
+Up/Down change it by the step size, Page Up/Page Down by 1000 K.
+Type a whole number and press Enter to go to it at once.</source>
+        <translation>Temperatura do corpo negro em kelvin (K), de 1000 K a 30000 K.
+Cima/Baixo a mudam conforme o passo, Page Up/Page Down em 1000 K.
+Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -806,6 +808,29 @@ espectro visível. A barra de rolagem ou a roda do mouse percorre a faixa.</tran
     <message>
         <source>Value under the pointer</source>
         <translation>Valor sob o ponteiro</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TypedTemperature</name>
+    <message>
+        <source>Type a temperature in kelvin, from %1 to %2, then press Enter.</source>
+        <translation>Digite uma temperatura em kelvin, de %1 a %2, e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of kelvin, digits only, from %1 to %2.</source>
+        <translation>Digite um número inteiro de kelvin, só algarismos, de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The lowest temperature is %1 K.</source>
+        <translation>A temperatura mais baixa é %1 K.</translation>
+    </message>
+    <message>
+        <source>The highest temperature is %2 K.</source>
+        <translation>A temperatura mais alta é %2 K.</translation>
+    </message>
+    <message>
+        <source>The temperature stays at %1 K.</source>
+        <translation>A temperatura continua em %1 K.</translation>
     </message>
 </context>
 </TS>

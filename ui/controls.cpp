@@ -125,10 +125,20 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
   setAutoFillBackground(true);
 }
 
+void Edit::setMarked(bool marked) {
+  marked_ = marked;
+  update();
+}
+
 void Edit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
-  drawOutline(painter, rect(), windowFrameColour(palette()));
+  if (marked_) {
+    drawOutline(painter, rect(), Qt::red);
+    drawOutline(painter, rect().adjusted(1, 1, -1, -1), Qt::red);
+  } else {
+    drawOutline(painter, rect(), windowFrameColour(palette()));
+  }
 }
 
 Shape::Shape(QWidget* parent, Figure figure, const QColor& pen, const QColor& brush)

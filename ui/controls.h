@@ -100,8 +100,15 @@ class Edit : public QLineEdit {
  public:
   explicit Edit(QWidget* parent);
 
+  // A marked field is outlined in red, twice as thick: its text is not taken.
+  bool isMarked() const { return marked_; }
+  void setMarked(bool marked);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool marked_ = false;
 };
 
 // A rectangle or a circle drawn with a 1-px pen and filled with a brush. The circle's

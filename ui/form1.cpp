@@ -16,6 +16,7 @@
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
 #include "ui/plot_view/plot_view.h"
+#include "ui/typed_temperature.h"
 
 TForm1* Form1 = nullptr;
 
@@ -343,7 +344,8 @@ void TForm1::describeControls() {
                   "With the temperature field focused: Up/Down keys or the mouse wheel.")},
       {Edit1, QT_TR_NOOP("Temperature"), QT_TR_NOOP("Temperature in kelvin"),
        QT_TR_NOOP("Temperature of the black body in kelvin (K), 1000 K to 30000 K.\n"
-                  "Up/Down change it by the step size, Page Up/Page Down by 1000 K.")},
+                  "Up/Down change it by the step size, Page Up/Page Down by 1000 K.\n"
+                  "Type a whole number and press Enter to go to it at once.")},
       {RadioButton1, QT_TR_NOOP("Step size 10 K"), "",
        QT_TR_NOOP("Each step of the arrows or the Up/Down keys changes the temperature by 10 K.")},
       {RadioButton2, QT_TR_NOOP("Step size 100 K"), "",
@@ -471,7 +473,7 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   switch (field) {
     case calc::DisplayText::Temperature:
-      Edit1->setText(shown);
+      typedTemperature_->showApplied(shown);
       break;
     case calc::DisplayText::PeakWavelength:
       Edit2->setText(shown);

@@ -35,6 +35,7 @@
 namespace ui {
 class PlotTools;
 class PlotView;
+class TypedTemperature;
 }  // namespace ui
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
@@ -185,6 +186,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
 
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
+  ui::TypedTemperature* typedTemperature_ = nullptr;  // owned by Edit1
   // Last, so that it goes first, while every control still stands.
   std::unique_ptr<ui::PlotView> plot_;
 };

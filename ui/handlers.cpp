@@ -21,6 +21,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/plot_view/plot_view.h"
+#include "ui/typed_temperature.h"
 #include "ui/window_system.h"
 
 namespace {
@@ -74,6 +75,9 @@ void TForm1::bindHandlers() {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), Panel6);
   escape->setContext(Qt::WindowShortcut);
   bind(escape, &QShortcut::activated, this, &TForm1::Button6Click);
+  typedTemperature_ = new ui::TypedTemperature(Edit1, [this](int temperature) {
+    Application::runGuarded([&] { choosePreset(temperature); });
+  });
 }
 
 // Remembers, for "close", the control that had the focus before "Info" took it.

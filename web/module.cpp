@@ -131,6 +131,12 @@ EMSCRIPTEN_KEEPALIVE bool vc_click(const char* control) {
   return gPage != nullptr && gPage->click(control);
 }
 
+// Enter in the temperature field with `text` (UTF-8): 0 when it went there, else the reason it
+// did not, as calc::TemperatureFault numbers it.
+EMSCRIPTEN_KEEPALIVE int vc_type_temperature(const char* text) {
+  return gPage != nullptr ? static_cast<int>(gPage->typeTemperature(text)) : 0;
+}
+
 // The spin control's position [K].
 EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->position() : 0; }
 

@@ -112,6 +112,14 @@ void Page::chooseScaling(bool automaticScaling) {
   guarded([this] { calc::Recalculate(state_, *this); });
 }
 
+calc::TemperatureFault Page::typeTemperature(std::string_view text) {
+  const calc::TemperatureReading reading = calc::ReadTemperature(text);
+  if (reading.fault == calc::TemperatureFault::None) {
+    choosePreset(reading.temperature);
+  }
+  return reading.fault;
+}
+
 void Page::choosePreset(int temperature) {
   position_ = withinRange(temperature);
   guarded([this] { calc::Recalculate(state_, *this); });

@@ -15,6 +15,7 @@
 
 #include "calc/calculator.h"
 #include "calc/kept_curves.h"
+#include "calc/temperature_text.h"
 #include "plot/curve_plotter.h"
 #include "plot/pixel_row.h"
 #include "plot/run_length_picture.h"
@@ -66,6 +67,9 @@ class Page final : public calc::CalculatorPort {
   // A click on the button named `control` ("Button1", "RadioButton3", …): its handler runs.
   // False, and nothing runs, for a name that is no such button.
   bool click(std::string_view control);
+  // Enter in the temperature field: a whole number of kelvin within the range goes there
+  // through a cycle; anything else runs nothing and is returned as the reason.
+  calc::TemperatureFault typeTemperature(std::string_view text);
 
   std::int16_t position() const { return position_; }
   int step() const { return step_; }

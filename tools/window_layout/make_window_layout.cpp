@@ -33,6 +33,7 @@
 #include "ui/fault_message.h"
 #include "ui/form1.h"
 #include "ui/translation.h"
+#include "ui/typed_temperature.h"
 #include "ui/up_down.h"
 
 namespace {
@@ -180,7 +181,8 @@ constexpr Message kPageMessages[] = {
 
 // The page's messages in the language in effect, by key; with them the calculator's faults:
 // `faults` the message of each kind of fault and `computations` the words for each thing the
-// calculator computes, in the order of their enumerations.
+// calculator computes, in the order of their enumerations; and a typed temperature's reasons
+// for not being taken, `temperatureFaults` by calc::TemperatureFault, with `temperatureKept`.
 QJsonObject pageMessages() {
   QJsonObject messages;
   for (const Message& message : kPageMessages) {
@@ -199,6 +201,15 @@ QJsonObject pageMessages() {
     computations.append(ui::computationWords(static_cast<calc::Computation>(computation)));
   }
   messages[QStringLiteral("computations")] = computations;
+  QJsonArray temperatureFaults;
+  for (const calc::TemperatureFault fault :
+       {calc::TemperatureFault::None, calc::TemperatureFault::Empty,
+        calc::TemperatureFault::NotWholeNumber, calc::TemperatureFault::BelowRange,
+        calc::TemperatureFault::AboveRange}) {
+    temperatureFaults.append(ui::TypedTemperature::faultTemplate(fault));
+  }
+  messages[QStringLiteral("temperatureFaults")] = temperatureFaults;
+  messages[QStringLiteral("temperatureKept")] = ui::TypedTemperature::keptTemplate();
   return messages;
 }
 

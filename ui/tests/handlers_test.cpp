@@ -225,7 +225,7 @@ class HandlersTest : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    for (ui::Edit* field : {form.Edit1, form.Edit2, form.Edit3}) {
+    for (ui::Edit* field : {form.Edit2, form.Edit3}) {
       const QString before = field->text();
       field->setFocus();
       QTest::keyClicks(field, "12");
@@ -237,6 +237,76 @@ class HandlersTest : public QObject {
     QCOMPARE(form.Edit4->text(), QStringLiteral("typed"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit4->text(), QStringLiteral("43.9 %"));
+  }
+
+  // Typed digits change nothing until Enter; Enter applies a temperature within the range
+  // through a cycle, and anything else keeps the temperature and marks the field with the reason;
+  // Escape and leaving the field restore the shown temperature.
+  void typedTemperature_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");  // 0: the focus leaves the field
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<QString>("reason");  // empty: not marked
+    QTest::newRow("applied, between the arrows' steps")
+        << "8765" << int{Qt::Key_Return} << "8765" << 8765 << "";
+    QTest::newRow("applied from the keypad")
+        << "1000" << int{Qt::Key_Enter} << "1000" << 1000 << "";
+    QTest::newRow("highest") << "30000" << int{Qt::Key_Return} << "30000" << 30000 << "";
+    QTest::newRow("below the range")
+        << "999" << int{Qt::Key_Return} << "999" << 5800 << "The lowest temperature is 1000 K.";
+    QTest::newRow("above the range") << "30001" << int{Qt::Key_Return} << "30001" << 5800
+                                     << "The highest temperature is 30000 K.";
+    QTest::newRow("not a whole number")
+        << "58.5" << int{Qt::Key_Return} << "58.5" << 5800 << "digits only, from 1000 to 30000";
+    QTest::newRow("Escape restores") << "8765" << int{Qt::Key_Escape} << "5800" << 5800 << "";
+    QTest::newRow("leaving restores") << "8765" << 0 << "5800" << 5800 << "";
+  }
+
+  void typedTemperature() {
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(QString, shown);
+    QFETCH(int, temperature);
+    QFETCH(QString, reason);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString toolTip = form.Edit1->toolTip();
+    form.Edit1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(form.Edit1, typed);
+    QCOMPARE(form.UpDown1->position(), 5800);
+    if (endKey != 0) {
+      QTest::keyClick(form.Edit1, Qt::Key(endKey));
+    } else {
+      form.Button1->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(form.Edit1->text(), shown);
+    QCOMPARE(form.UpDown1->position(), temperature);
+    QCOMPARE(form.Edit1->isMarked(), !reason.isEmpty());
+    QCOMPARE(form.Edit1->isReadOnly(), reason.isEmpty());
+    if (reason.isEmpty()) {
+      QCOMPARE(form.Edit1->toolTip(), toolTip);
+    } else {
+      QVERIFY2(form.Edit1->toolTip().contains(reason), qPrintable(form.Edit1->toolTip()));
+      QVERIFY(form.Edit1->toolTip().contains(QStringLiteral("stays at 5800 K")));
+      QCOMPARE(form.Edit1->accessibleDescription(), form.Edit1->toolTip());
+    }
+  }
+
+  // After a refused text the arrows step from the temperature that stayed, and the mark goes.
+  void arrowAfterARefusedTextStepsFromTheShownTemperature() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Edit1, QStringLiteral("99"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QVERIFY(form.Edit1->isMarked());
+    QTest::keyClick(form.Edit1, Qt::Key_Up);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("5900"));
+    QVERIFY(!form.Edit1->isMarked());
+    QVERIFY(form.Edit1->isReadOnly());
   }
 
   void laterActivationKeepsTheFocus() {

@@ -238,6 +238,7 @@
     }
     addKeptCurvesLayer();
     addPlotPosition();
+    addTemperatureReason();
     setTabOrder();
   }
 
@@ -268,6 +269,16 @@
     Object.assign(position.style, {left: box.style.left, top: box.style.top,
                                    width: px(width), height: px(height)});
     controls.set('PlotPosition', position);
+  }
+
+  // Where a typed temperature's reason for not being taken shows: under the field, above every
+  // control, and said at once by assistive technology.
+  function addTemperatureReason() {
+    const reason = document.createElement('div');
+    reason.id = 'temperatureReason';
+    reason.setAttribute('role', 'alert');
+    reason.hidden = true;
+    form.append(reason);
   }
 
   // The kept curves' layer over the plot picture; it takes no pointer input.
@@ -336,7 +347,10 @@
   const view = {
     showText(field, text) {
       const element = controls.get(DISPLAY_FIELDS[field]);
-      if (element.tagName === 'INPUT') {
+      if (element.id === 'Edit1') {
+        shownTemperature = text;
+        restoreTemperature();
+      } else if (element.tagName === 'INPUT') {
         element.value = text;
       } else {
         element.textContent = text;
@@ -493,6 +507,83 @@
 
   const WHEEL_NOTCH = 100;  // [px] a wheel's notch, as browsers report it in pixels
   const WHEEL_LINE = WHEEL_NOTCH / 3;  // [px] a line, where a browser reports lines (3 a notch)
+
+  // ---- Typing a temperature -----------------------------------------------------------------
+
+  let shownTemperature = '';  // the temperature the last cycle applied, as the field shows it
+
+  // Typing into the temperature field, as on the desktop: the first key that types makes the
+  // field editable (a character starts a new number, Backspace, Delete and a paste edit the one
+  // shown); Enter hands the text to the module, which goes there or says why not; Escape or
+  // leaving the field restores the temperature shown.
+  function bindTypedTemperature() {
+    const field = controls.get('Edit1');
+    field.addEventListener('keydown', (event) => {
+      if (field.readOnly && startsTyping(event)) {
+        if (event.key.length === 1 && field.selectionStart === field.selectionEnd) {
+          field.select();
+        }
+        field.readOnly = false;
+      } else if (!field.readOnly && event.key === 'Enter') {
+        event.preventDefault();
+        const fault = withString(field.value.trim(),
+                                 (pointer) => module._vc_type_temperature(pointer));
+        showPosition();
+        if (fault !== 0) {
+          markTemperature(fault);
+        }
+      } else if (!field.readOnly && event.key === 'Escape') {
+        event.preventDefault();
+        event.stopPropagation();
+        restoreTemperature();
+      }
+    });
+    field.addEventListener('blur', restoreTemperature);
+  }
+
+  function startsTyping(event) {
+    const shortcut = event.ctrlKey || event.altKey || event.metaKey;
+    return (shortcut && event.key.toLowerCase() === 'v' && !event.altKey) ||
+           (!shortcut && /^\S$/u.test(event.key)) ||
+           event.key === 'Backspace' || event.key === 'Delete';
+  }
+
+  // The field outlined, and the reason in its tooltip, its description and an alert under it.
+  function markTemperature(fault) {
+    const words = layout.messages[language];
+    const reason = `${words.temperatureFaults[fault].replace('%1', LOWEST_TEMPERATURE)
+                      .replace('%2', HIGHEST_TEMPERATURE)} ${
+                      words.temperatureKept.replace('%1', shownTemperature)}`;
+    const field = controls.get('Edit1');
+    field.classList.add('marked');
+    field.title = reason;
+    field.setAttribute('aria-description', reason);
+    field.setAttribute('aria-invalid', 'true');
+    const alert = document.getElementById('temperatureReason');
+    alert.textContent = reason;
+    let left = 0;
+    let top = field.offsetHeight;
+    for (let element = field; element !== form; element = element.offsetParent) {
+      left += element.offsetLeft + element.offsetParent.clientLeft;
+      top += element.offsetTop + element.offsetParent.clientTop;
+    }
+    Object.assign(alert.style, {left: px(left), top: px(top + 2)});
+    alert.hidden = false;
+  }
+
+  function restoreTemperature() {
+    const field = controls.get('Edit1');
+    field.value = shownTemperature;
+    field.readOnly = true;
+    if (field.classList.contains('marked')) {
+      const words = layout.words[language].Edit1;
+      field.classList.remove('marked');
+      setOrRemove(field, 'title', words.toolTip);
+      setOrRemove(field, 'aria-description', words.accessibleDescription);
+      field.removeAttribute('aria-invalid');
+      document.getElementById('temperatureReason').hidden = true;
+    }
+  }
 
   const STEP_KEYS = {
     ArrowUp: [true, false], ArrowDown: [false, false], PageUp: [true, true], PageDown: [false, true],
@@ -900,6 +991,7 @@
       trackFocusBeforeInfo();
       bindArrows();
       bindKeys();
+      bindTypedTemperature();
       bindPlotPosition();
       buildMenu();
       bindShortcuts();

@@ -45,6 +45,13 @@ def desktop_export(temperature, scaling, folder):
     return picture.read_bytes(), values
 
 
+def displayed(values):
+    """The six display texts of a state, from the desktop's exported values."""
+    return [values["temperature_K"], values["peak_wavelength_nm"], values["total_power_MW_per_m2"],
+            values["top_axis_value"], values["middle_axis_value"],
+            values["visible_share_percent"] + SHARE_UNIT]
+
+
 def absolute_boxes(layout):
     """Every control's box in the window's coordinates, from the boxes relative to parents."""
     boxes = {}
@@ -157,10 +164,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(temperature=temperature, scaling=scaling):
                 png, values = desktop_export(temperature, scaling, self.exports.name)
                 self.open(f"?temperature={temperature}&scaling={scaling}")
-                self.assertEqual(self.texts(), [
-                    values["temperature_K"], values["peak_wavelength_nm"],
-                    values["total_power_MW_per_m2"], values["top_axis_value"],
-                    values["middle_axis_value"], values["visible_share_percent"] + SHARE_UNIT])
+                self.assertEqual(self.texts(), displayed(values))
                 self.assertEqual(self.colour(), values["colour"])
                 self.assertEqual(self.plot_differences(png), 0)
 
@@ -233,6 +237,34 @@ class PageTest(unittest.TestCase):
         position = self.accessible("#PlotPosition")
         self.assertEqual((position["role"], position["name"], position["value"]),
                          ("scrollbar", self.layout["messages"]["en"]["along"], step))
+
+    def test_a_typed_temperature_applies_on_enter_or_says_why_not(self):
+        self.open()
+        field = self.driver.find_element(By.ID, "Edit1")
+        title = field.get_attribute("title")
+        reason = self.driver.find_element(By.ID, "temperatureReason")
+        messages = self.layout["messages"]["en"]
+        for typed, end, shown, marked in (
+                ("8765", Keys.ENTER, "8765", None),
+                ("999", Keys.ENTER, "999", messages["temperatureFaults"][3].replace("%1", "1000")),
+                ("12a", Keys.ENTER, "12a", "digits only"),
+                ("4321", Keys.ESCAPE, "8765", None)):
+            field.click()
+            before = self.texts()
+            self.press(typed)
+            self.assertEqual(self.texts(), [typed] + before[1:])  # nothing else changes yet
+            self.press(end)
+            self.assertEqual(self.texts()[0], shown)
+            if marked:
+                self.assertIn("marked", field.get_attribute("class"))
+                self.assertIn(marked, field.get_attribute("title"))
+                self.assertIn("stays at 8765 K", reason.text)
+                self.assertEqual(self.accessible("#Edit1")["description"], reason.text)
+                self.press(Keys.ESCAPE)
+            self.assertEqual(field.get_attribute("title"), title)
+            self.assertTrue(reason.get_attribute("hidden"))
+            self.assertEqual(self.driver.execute_script("return arguments[0].readOnly", field), True)
+        self.assertEqual(self.texts(), displayed(desktop_export(8765, "auto", self.exports.name)[1]))
 
     def test_a_held_arrow_repeats_by_touch_and_stops_when_let_go(self):
         self.open()

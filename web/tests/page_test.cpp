@@ -228,6 +228,35 @@ TEST(Click, AnythingButAButtonRunsNothing) {
   EXPECT_EQ(fixture.page.position(), 5800);
 }
 
+struct TypedCase {
+  const char* why;
+  const char* text;
+  calc::TemperatureFault fault;
+  std::int16_t temperature;  // [K] afterwards, from 5800 K
+};
+
+class TypedTemperature : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedTemperature, GoesThereOrSaysWhyNot) {
+  const TypedCase& c = GetParam();
+  PageFixture fixture(5800, true);
+  const int partsBefore = fixture.view.partsShown;
+  EXPECT_EQ(fixture.page.typeTemperature(c.text), c.fault);
+  EXPECT_EQ(fixture.page.position(), c.temperature);
+  if (c.fault != calc::TemperatureFault::None) {
+    EXPECT_EQ(fixture.view.partsShown, partsBefore);
+  }
+  fixture.expectDesktopState(c.temperature, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedTemperature,
+    testing::Values(TypedCase{"between steps", "8765", calc::TemperatureFault::None, 8765},
+                    TypedCase{"below", "999", calc::TemperatureFault::BelowRange, 5800},
+                    TypedCase{"not a number", "8e3", calc::TemperatureFault::NotWholeNumber, 5800},
+                    TypedCase{"empty", "", calc::TemperatureFault::Empty, 5800}),
+    caseName<TypedCase>);
+
 // Kept curves follow the current curve's scale through every later step, as the desktop's do.
 TEST(PageKeptCurves, AreShownInTheCurrentCurvesScaleAfterEveryStep) {
   PageFixture fixture(5800, false);
