@@ -16,12 +16,16 @@ namespace {
 constexpr const char* kProgram = VARELDO_PROGRAM;
 constexpr const char* kAutomatic = "auto";
 constexpr const char* kFixed = "fixed";
+constexpr const char* kPlainCsv = "plain";
+constexpr const char* kRegionalCsv = "locale";
 
 struct Options {
   QCommandLineOption temperature{QStringLiteral("temperature"), QString(), QStringLiteral("K")};
   QCommandLineOption scaling{QStringLiteral("scaling"), QString(), QStringLiteral("auto|fixed")};
   QCommandLineOption exportPng{QStringLiteral("export-png"), QString(), QStringLiteral("FILE")};
   QCommandLineOption exportCsv{QStringLiteral("export-csv"), QString(), QStringLiteral("FILE")};
+  QCommandLineOption csvStyle{QStringLiteral("csv-style"), QString(),
+                              QStringLiteral("plain|locale")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -65,10 +69,10 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
-                     options.help, options.version});
+                     options.csvStyle, options.help, options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
-                      "--export-csv FILE, --help, --version.")
+                      "--export-csv FILE, --csv-style plain|locale, --help, --version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -99,6 +103,13 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     }
     result.start.automaticScaling = text == QLatin1String(kAutomatic);
   }
+  if (parser.isSet(options.csvStyle)) {
+    const QString text = parser.value(options.csvStyle);
+    if (text != QLatin1String(kPlainCsv) && text != QLatin1String(kRegionalCsv)) {
+      return failure(tr("invalid CSV style '%1': give plain or locale.").arg(text));
+    }
+    result.regionalCsv = text == QLatin1String(kRegionalCsv);
+  }
   for (const QCommandLineOption* option : {&options.exportPng, &options.exportCsv}) {
     if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
       return failure(tr("--%1 needs a file name.").arg(option->names().constFirst()));
@@ -117,34 +128,37 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     return failure(tr("--export-png and --export-csv both name '%1': give two different files.")
                        .arg(result.pngPath));
   }
+  if (parser.isSet(options.csvStyle) && result.csvPath.isEmpty()) {
+    return failure(tr("--csv-style chooses the form of --export-csv's file: give both."));
+  }
   if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty()) {
     result.action = CommandLine::Action::Export;
   }
   return result;
 }
 
+// One translated text a line or paragraph, so that a new option adds a text of its own.
 QString CommandLineParser::helpText() {
-  return tr("Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] "
-            "[--export-csv FILE]\n"
-            "Shows the spectral exitance of a black body over wavelength, its maximum, its total "
-            "power, the visible share and the colour in which it glows.\n"
-            "\n"
-            "Options:\n"
-            "  --temperature K       start at K kelvin, a whole number from %2 to %3 "
-            "(default %4)\n"
-            "  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve "
-            "(default auto)\n"
-            "  --export-png FILE     write the plot picture to FILE (PNG), open no window\n"
-            "  --export-csv FILE     write the curve's values to FILE (CSV), open no window\n"
-            "  -h, --help            show this help and exit\n"
-            "  -v, --version         show the version and exit\n"
-            "\n"
-            "With --export-png or --export-csv no display is needed: the program writes the "
-            "files, prints the displayed values as name=value lines and exits.\n")
-             .arg(QLatin1String(kProgram))
+  return tr("Usage: %1 [OPTION]...\n").arg(QLatin1String(kProgram)) +
+         tr("Shows the spectral exitance of a black body over wavelength, its maximum, its total "
+            "power, the visible share and the colour in which it glows.\n") +
+         QLatin1Char('\n') + tr("Options:\n") +
+         tr("  --temperature K       start at K kelvin, a whole number from %1 to %2 "
+            "(default %3)\n")
              .arg(ui::kLowestTemperature)
              .arg(ui::kHighestTemperature)
              .arg(ui::StartState::kDefaultTemperature) +
+         tr("  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve "
+            "(default auto)\n") +
+         tr("  --export-png FILE     write the plot picture to FILE (PNG), open no window\n") +
+         tr("  --export-csv FILE     write the curve's values to FILE (CSV), open no window\n") +
+         tr("  --csv-style plain|locale\n"
+            "                        the values with commas and a decimal point (default), or "
+            "as the spreadsheets of the user's region read them\n") +
+         tr("  -h, --help            show this help and exit\n") +
+         tr("  -v, --version         show the version and exit\n") + QLatin1Char('\n') +
+         tr("With --export-png or --export-csv no display is needed: the program writes the "
+            "files, prints the displayed values as name=value lines and exits.\n") +
          tr("A FILE of - is standard output; the values are then not printed.\n");
 }
 

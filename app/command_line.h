@@ -8,6 +8,7 @@
 //
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
+//                 [--csv-style plain|locale]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -30,8 +31,9 @@ struct CommandLine {
   };
   Action action = Action::OpenWindow;
   ui::StartState start;
-  QString pngPath;  // empty: no picture to write
-  QString csvPath;  // empty: no values to write
+  QString pngPath;           // empty: no picture to write
+  QString csvPath;           // empty: no values to write
+  bool regionalCsv = false;  // the values in the form of the user's region's spreadsheets
   QString text;
 };
 

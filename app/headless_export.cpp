@@ -3,6 +3,7 @@
 
 #include "app/headless_export.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <ostream>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "plot/curve_plotter.h"
 #include "ui/built_in_pictures.h"
 #include "ui/controls.h"
+#include "ui/decimal_separator.h"
 #include "ui/export.h"
 #include "ui/fault_message.h"
 
@@ -101,6 +103,12 @@ std::variant<ui::WriteTarget, QString> targetOf(const QString& path) {
   return ui::checkWriteTarget(path);
 }
 
+// The plain form, or the one of the spreadsheets of the user's region.
+calc::CsvStyle csvStyleOf(const CommandLine& commandLine) {
+  return commandLine.regionalCsv ? calc::RegionalCsv(decimalSeparatorOf(QLocale::system()))
+                                 : calc::kPlainCsv;
+}
+
 // Checks every destination before anything is written, then writes all the files or none,
 // then prints the displayed values, unless a file went to standard output.
 int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -124,8 +132,9 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
     return true;
   };
   if (!add(commandLine.pngPath, [&display] { return ui::pngBytes(display.picture()); }) ||
-      !add(commandLine.csvPath,
-           [&commandLine] { return ui::valuesCsv(commandLine.start.temperature); })) {
+      !add(commandLine.csvPath, [&commandLine] {
+        return ui::valuesCsv(commandLine.start.temperature, {}, csvStyleOf(commandLine));
+      })) {
     return 1;
   }
   const ui::WriteOutcome outcome = ui::writeAll(files);

@@ -13,26 +13,41 @@ namespace {
 constexpr const char* kWavelengthColumn = "wavelength_nm";
 constexpr const char* kExitanceColumn = "spectral_exitance_W_per_m2_per_nm";
 
-std::string headerLine(const std::vector<std::int32_t>& kept) {
-  std::string line = std::string(kWavelengthColumn) + ',' + kExitanceColumn;
-  for (const std::int32_t temperature : kept) {
-    line += ',' + std::string(kExitanceColumn) + "_at_" + decText(temperature) + "_K";
+std::string headerLine(const std::vector<std::int32_t>& temperatures, char separator) {
+  std::string line = kWavelengthColumn;
+  for (const std::int32_t temperature : temperatures) {
+    line += separator + std::string(kExitanceColumn) + "_at_" + decText(temperature) + "_K";
   }
   return line + '\n';
 }
 
+std::string numberText(const Extended& value, const CsvStyle& style) {
+  std::string text = fileNumberText(value);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, style.decimalSeparator);
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string ValuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept) {
-  std::vector<std::vector<ExitanceSample>> columns{ExitanceSamples(temperature)};
-  for (const std::int32_t keptTemperature : kept) {
-    columns.push_back(ExitanceSamples(keptTemperature));
+CsvStyle RegionalCsv(const std::string& decimalSeparator) {
+  return {decimalSeparator == "." ? ',' : ';', decimalSeparator};
+}
+
+std::string ValuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept,
+                      const CsvStyle& style) {
+  std::vector<std::int32_t> temperatures{temperature};
+  temperatures.insert(temperatures.end(), kept.begin(), kept.end());
+  std::vector<std::vector<ExitanceSample>> columns;
+  for (const std::int32_t columnTemperature : temperatures) {
+    columns.push_back(ExitanceSamples(columnTemperature));
   }
-  std::string text = headerLine(kept);
+  std::string text = headerLine(temperatures, style.columnSeparator);
   for (std::size_t row = 0; row < columns.front().size(); ++row) {
     text += decText(columns.front()[row].wavelengthNm);
     for (const std::vector<ExitanceSample>& column : columns) {
-      text += ',' + fileNumberText(column[row].exitancePerNm);
+      text += style.columnSeparator + numberText(column[row].exitancePerNm, style);
     }
     text += '\n';
   }

@@ -11,11 +11,26 @@
 
 namespace calc {
 
+// How the table is written: the characters between columns and before the decimals.
+struct CsvStyle {
+  char columnSeparator = ',';
+  std::string decimalSeparator = ".";
+  friend bool operator==(const CsvStyle&, const CsvStyle&) = default;
+};
+
+// The form any program reads: commas between columns, a point before the decimals.
+inline const CsvStyle kPlainCsv{};
+
+// The form a spreadsheet reads in a region whose decimal separator is `decimalSeparator`
+// (UTF-8): that separator, with semicolons between columns wherever it is not a point.
+CsvStyle RegionalCsv(const std::string& decimalSeparator);
+
 // The 2500 samples of the curve at `temperature` and, in further columns, of the curves at the
-// `kept` temperatures, as CSV: the header `wavelength_nm,spectral_exitance_W_per_m2_per_nm`
-// (with `,spectral_exitance_W_per_m2_per_nm_at_<T>_K` per kept curve), then one line per
-// wavelength in whole nanometres with each exitance in W/(m²·nm) to ten significant digits, in
-// C notation; every line ends with '\n'.
-std::string ValuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept = {});
+// `kept` temperatures: the header names each column with its unit and temperature,
+// `wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_<T>_K,…` (the current curve's first),
+// then one line per wavelength in whole nanometres with each exitance in W/(m²·nm) to ten
+// significant digits in scientific notation; every line ends with '\n'.
+std::string ValuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept = {},
+                      const CsvStyle& style = kPlainCsv);
 
 }  // namespace calc

@@ -80,10 +80,6 @@ Ausstrahlung</translation>
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
         <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen (siehe --help).</translation>
     </message>
@@ -102,34 +98,6 @@ Ausstrahlung</translation>
     <message>
         <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
         <translation>--export-png und --export-csv nennen beide &apos;%1&apos;: zwei verschiedene Dateien angeben.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
-Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
-
-Options:
-  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
-  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
-  --export-png FILE     write the plot picture to FILE (PNG), open no window
-  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
-  -h, --help            show this help and exit
-  -v, --version         show the version and exit
-
-With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
-</source>
-        <translation>Aufruf: %1 [--temperature K] [--scaling auto|fixed] [--export-png DATEI] [--export-csv DATEI]
-Zeigt die spektrale spezifische Ausstrahlung eines schwarzen Körpers über der Wellenlänge, ihr Maximum, die Strahlungsleistung, den sichtbaren Anteil und die Farbe, in der er glüht.
-
-Optionen:
-  --temperature K       mit K Kelvin beginnen, eine ganze Zahl von %2 bis %3 (Vorgabe %4)
-  --scaling auto|fixed  automatische Skalierung oder der feste Maßstab der 5800-K-Kurve (Vorgabe auto)
-  --export-png DATEI    das Bild der Kurve in DATEI schreiben (PNG), kein Fenster öffnen
-  --export-csv DATEI    die Werte der Kurve in DATEI schreiben (CSV), kein Fenster öffnen
-  -h, --help            diese Hilfe zeigen und beenden
-  -v, --version         die Version zeigen und beenden
-
-Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schreibt die Dateien, gibt die angezeigten Werte als Zeilen name=Wert aus und endet.
-</translation>
     </message>
     <message>
         <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
@@ -163,6 +131,86 @@ Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schrei
         <source>A FILE of - is standard output; the values are then not printed.
 </source>
         <translation>Eine DATEI - ist die Standardausgabe; die Werte werden dann nicht ausgegeben.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
+        <translation>ungültige CSV-Form '%1': plain oder locale angeben.</translation>
+    </message>
+    <message>
+        <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
+        <translation>--csv-style wählt die Form der Datei von --export-csv: beide angeben.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Aufruf: %1 [OPTION]...
+</translation>
+    </message>
+    <message>
+        <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+</source>
+        <translation>Zeigt die spektrale spezifische Ausstrahlung eines schwarzen Körpers über der Wellenlänge, ihr Maximum, die Strahlungsleistung, den sichtbaren Anteil und die Farbe, in der er glüht.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Optionen:
+</translation>
+    </message>
+    <message>
+        <source>  --temperature K       start at K kelvin, a whole number from %1 to %2 (default %3)
+</source>
+        <translation>  --temperature K       mit K Kelvin beginnen, eine ganze Zahl von %1 bis %2 (Vorgabe %3)
+</translation>
+    </message>
+    <message>
+        <source>  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+</source>
+        <translation>  --scaling auto|fixed  automatische Skalierung oder der feste Maßstab der 5800-K-Kurve (Vorgabe auto)
+</translation>
+    </message>
+    <message>
+        <source>  --export-png FILE     write the plot picture to FILE (PNG), open no window
+</source>
+        <translation>  --export-png DATEI    das Bild der Kurve in DATEI schreiben (PNG), kein Fenster öffnen
+</translation>
+    </message>
+    <message>
+        <source>  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+</source>
+        <translation>  --export-csv DATEI    die Werte der Kurve in DATEI schreiben (CSV), kein Fenster öffnen
+</translation>
+    </message>
+    <message>
+        <source>  --csv-style plain|locale
+                        the values with commas and a decimal point (default), or as the spreadsheets of the user&apos;s region read them
+</source>
+        <translation>  --csv-style plain|locale
+                        die Werte mit Kommas und Dezimalpunkt (Vorgabe) oder so, wie die Tabellenkalkulationen der Region des Benutzers sie lesen
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this help and exit
+</source>
+        <translation>  -h, --help            diese Hilfe zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>  -v, --version         show the version and exit
+</source>
+        <translation>  -v, --version         die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schreibt die Dateien, gibt die angezeigten Werte als Zeilen name=Wert aus und endet.
 </translation>
     </message>
 </context>
@@ -373,6 +421,11 @@ Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schrei
         <source>lang (%1)</source>
         <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
         <translation>lang (%1)</translation>
+    </message>
+    <message>
+        <source>Save values for this region&apos;s spreadsheets…</source>
+        <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Werte für Tabellenkalkulationen dieser Region speichern…</translation>
     </message>
 </context>
 <context>
@@ -775,6 +828,10 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 bringt die Tastatur zum Diagramm: Links, Rechts, Pos1 und Ende bewegen sich entlang.</translation>
+    </message>
+    <message>
+        <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
+        <translation>CSV-Tabellen für Tabellenkalkulationen dieser Region (*.csv)</translation>
     </message>
 </context>
 <context>

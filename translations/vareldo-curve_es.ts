@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
         <translation>argumento inesperado &apos;%1&apos;: el programa solo acepta opciones (véase --help).</translation>
     </message>
@@ -101,34 +97,6 @@
     <message>
         <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
         <translation>--export-png y --export-csv nombran ambos &apos;%1&apos;: indique dos archivos distintos.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
-Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
-
-Options:
-  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
-  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
-  --export-png FILE     write the plot picture to FILE (PNG), open no window
-  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
-  -h, --help            show this help and exit
-  -v, --version         show the version and exit
-
-With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
-</source>
-        <translation>Uso: %1 [--temperature K] [--scaling auto|fixed] [--export-png ARCHIVO] [--export-csv ARCHIVO]
-Muestra la exitancia espectral de un cuerpo negro en función de la longitud de onda, su máximo, su potencia total, la fracción visible y el color con el que brilla.
-
-Opciones:
-  --temperature K         empezar en K kelvin, un número entero de %2 a %3 (por defecto %4)
-  --scaling auto|fixed    escala automática, o la escala fija de la curva de 5800 K (por defecto auto)
-  --export-png ARCHIVO    escribir la imagen de la curva en ARCHIVO (PNG), sin abrir ventana
-  --export-csv ARCHIVO    escribir los valores de la curva en ARCHIVO (CSV), sin abrir ventana
-  -h, --help              mostrar esta ayuda y salir
-  -v, --version           mostrar la versión y salir
-
-Con --export-png o --export-csv no hace falta pantalla: el programa escribe los archivos, imprime los valores mostrados como líneas nombre=valor y termina.
-</translation>
     </message>
     <message>
         <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
@@ -162,6 +130,86 @@ Con --export-png o --export-csv no hace falta pantalla: el programa escribe los 
         <source>A FILE of - is standard output; the values are then not printed.
 </source>
         <translation>Un ARCHIVO - es la salida estándar; los valores no se imprimen entonces.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
+        <translation>forma de CSV no válida '%1': indique plain o locale.</translation>
+    </message>
+    <message>
+        <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
+        <translation>--csv-style elige la forma del archivo de --export-csv: indique ambos.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Uso: %1 [OPCIÓN]...
+</translation>
+    </message>
+    <message>
+        <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+</source>
+        <translation>Muestra la exitancia espectral de un cuerpo negro en función de la longitud de onda, su máximo, su potencia total, la fracción visible y el color con el que brilla.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Opciones:
+</translation>
+    </message>
+    <message>
+        <source>  --temperature K       start at K kelvin, a whole number from %1 to %2 (default %3)
+</source>
+        <translation>  --temperature K         empezar en K kelvin, un número entero de %1 a %2 (por defecto %3)
+</translation>
+    </message>
+    <message>
+        <source>  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+</source>
+        <translation>  --scaling auto|fixed    escala automática, o la escala fija de la curva de 5800 K (por defecto auto)
+</translation>
+    </message>
+    <message>
+        <source>  --export-png FILE     write the plot picture to FILE (PNG), open no window
+</source>
+        <translation>  --export-png ARCHIVO    escribir la imagen de la curva en ARCHIVO (PNG), sin abrir ventana
+</translation>
+    </message>
+    <message>
+        <source>  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+</source>
+        <translation>  --export-csv ARCHIVO    escribir los valores de la curva en ARCHIVO (CSV), sin abrir ventana
+</translation>
+    </message>
+    <message>
+        <source>  --csv-style plain|locale
+                        the values with commas and a decimal point (default), or as the spreadsheets of the user&apos;s region read them
+</source>
+        <translation>  --csv-style plain|locale
+                          los valores con comas y punto decimal (por defecto), o como los leen las hojas de cálculo de la región del usuario
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this help and exit
+</source>
+        <translation>  -h, --help              mostrar esta ayuda y salir
+</translation>
+    </message>
+    <message>
+        <source>  -v, --version         show the version and exit
+</source>
+        <translation>  -v, --version           mostrar la versión y salir
+</translation>
+    </message>
+    <message>
+        <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Con --export-png o --export-csv no hace falta pantalla: el programa escribe los archivos, imprime los valores mostrados como líneas nombre=valor y termina.
 </translation>
     </message>
 </context>
@@ -372,6 +420,11 @@ Con --export-png o --export-csv no hace falta pantalla: el programa escribe los 
         <source>lang (%1)</source>
         <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
         <translation>lang (%1)</translation>
+    </message>
+    <message>
+        <source>Save values for this region&apos;s spreadsheets…</source>
+        <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Guardar valores para las hojas de cálculo de esta región…</translation>
     </message>
 </context>
 <context>
@@ -774,6 +827,10 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 lleva el teclado al gráfico: Izquierda, Derecha, Inicio y Fin lo recorren.</translation>
+    </message>
+    <message>
+        <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
+        <translation>Tablas CSV para las hojas de cálculo de esta región (*.csv)</translation>
     </message>
 </context>
 <context>

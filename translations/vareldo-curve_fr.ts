@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
         <translation>argument inattendu « %1 » : le programme n&apos;accepte que des options (voir --help).</translation>
     </message>
@@ -101,34 +97,6 @@
     <message>
         <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
         <translation>--export-png et --export-csv nomment tous deux « %1 » : donner deux fichiers différents.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
-Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
-
-Options:
-  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
-  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
-  --export-png FILE     write the plot picture to FILE (PNG), open no window
-  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
-  -h, --help            show this help and exit
-  -v, --version         show the version and exit
-
-With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
-</source>
-        <translation>Usage : %1 [--temperature K] [--scaling auto|fixed] [--export-png FICHIER] [--export-csv FICHIER]
-Montre l&apos;exitance spectrale d&apos;un corps noir en fonction de la longueur d&apos;onde, son maximum, sa puissance totale, la part visible et la couleur dans laquelle il brille.
-
-Options :
-  --temperature K         commencer à K kelvins, un nombre entier de %2 à %3 (par défaut %4)
-  --scaling auto|fixed    échelle automatique, ou l&apos;échelle fixe de la courbe à 5800 K (par défaut auto)
-  --export-png FICHIER    écrire l&apos;image de la courbe dans FICHIER (PNG), sans ouvrir de fenêtre
-  --export-csv FICHIER    écrire les valeurs de la courbe dans FICHIER (CSV), sans ouvrir de fenêtre
-  -h, --help              afficher cette aide et quitter
-  -v, --version           afficher la version et quitter
-
-Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le programme écrit les fichiers, imprime les valeurs affichées en lignes nom=valeur et se termine.
-</translation>
     </message>
     <message>
         <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
@@ -162,6 +130,86 @@ Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le p
         <source>A FILE of - is standard output; the values are then not printed.
 </source>
         <translation>Un FICHIER - désigne la sortie standard ; les valeurs ne sont alors pas affichées.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
+        <translation>forme de CSV invalide '%1' : donnez plain ou locale.</translation>
+    </message>
+    <message>
+        <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
+        <translation>--csv-style choisit la forme du fichier de --export-csv : donnez les deux.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Usage : %1 [OPTION]...
+</translation>
+    </message>
+    <message>
+        <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+</source>
+        <translation>Montre l'exitance spectrale d'un corps noir en fonction de la longueur d'onde, son maximum, sa puissance totale, la part visible et la couleur dans laquelle il brille.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Options :
+</translation>
+    </message>
+    <message>
+        <source>  --temperature K       start at K kelvin, a whole number from %1 to %2 (default %3)
+</source>
+        <translation>  --temperature K         commencer à K kelvins, un nombre entier de %1 à %2 (par défaut %3)
+</translation>
+    </message>
+    <message>
+        <source>  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+</source>
+        <translation>  --scaling auto|fixed    échelle automatique, ou l'échelle fixe de la courbe à 5800 K (par défaut auto)
+</translation>
+    </message>
+    <message>
+        <source>  --export-png FILE     write the plot picture to FILE (PNG), open no window
+</source>
+        <translation>  --export-png FICHIER    écrire l'image de la courbe dans FICHIER (PNG), sans ouvrir de fenêtre
+</translation>
+    </message>
+    <message>
+        <source>  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+</source>
+        <translation>  --export-csv FICHIER    écrire les valeurs de la courbe dans FICHIER (CSV), sans ouvrir de fenêtre
+</translation>
+    </message>
+    <message>
+        <source>  --csv-style plain|locale
+                        the values with commas and a decimal point (default), or as the spreadsheets of the user&apos;s region read them
+</source>
+        <translation>  --csv-style plain|locale
+                          les valeurs avec des virgules et un point décimal (par défaut), ou comme les lisent les tableurs de la région de l'utilisateur
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this help and exit
+</source>
+        <translation>  -h, --help              afficher cette aide et quitter
+</translation>
+    </message>
+    <message>
+        <source>  -v, --version         show the version and exit
+</source>
+        <translation>  -v, --version           afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Avec --export-png ou --export-csv, aucun affichage n'est nécessaire : le programme écrit les fichiers, imprime les valeurs affichées en lignes nom=valeur et se termine.
 </translation>
     </message>
 </context>
@@ -372,6 +420,11 @@ Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le p
         <source>lang (%1)</source>
         <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
         <translation>lang (%1)</translation>
+    </message>
+    <message>
+        <source>Save values for this region&apos;s spreadsheets…</source>
+        <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Enregistrer les valeurs pour les tableurs de cette région…</translation>
     </message>
 </context>
 <context>
@@ -774,6 +827,10 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 amène le clavier au graphique : Gauche, Droite, Début et Fin le parcourent.</translation>
+    </message>
+    <message>
+        <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
+        <translation>Tableaux CSV pour les tableurs de cette région (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
         <translation>argumento inesperado &apos;%1&apos;: o programa aceita apenas opções (veja --help).</translation>
     </message>
@@ -101,34 +97,6 @@
     <message>
         <source>--export-png and --export-csv both name &apos;%1&apos;: give two different files.</source>
         <translation>--export-png e --export-csv indicam ambos &apos;%1&apos;: informe dois arquivos diferentes.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--temperature K] [--scaling auto|fixed] [--export-png FILE] [--export-csv FILE]
-Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
-
-Options:
-  --temperature K       start at K kelvin, a whole number from %2 to %3 (default %4)
-  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
-  --export-png FILE     write the plot picture to FILE (PNG), open no window
-  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
-  -h, --help            show this help and exit
-  -v, --version         show the version and exit
-
-With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
-</source>
-        <translation>Uso: %1 [--temperature K] [--scaling auto|fixed] [--export-png ARQUIVO] [--export-csv ARQUIVO]
-Mostra a exitância espectral de um corpo negro em função do comprimento de onda, seu máximo, sua potência total, a fração visível e a cor com que ele brilha.
-
-Opções:
-  --temperature K         começar em K kelvin, um número inteiro de %2 a %3 (padrão %4)
-  --scaling auto|fixed    escala automática, ou a escala fixa da curva de 5800 K (padrão auto)
-  --export-png ARQUIVO    gravar a imagem da curva em ARQUIVO (PNG), sem abrir janela
-  --export-csv ARQUIVO    gravar os valores da curva em ARQUIVO (CSV), sem abrir janela
-  -h, --help              mostrar esta ajuda e sair
-  -v, --version           mostrar a versão e sair
-
-Com --export-png ou --export-csv não é preciso tela: o programa grava os arquivos, imprime os valores exibidos como linhas nome=valor e termina.
-</translation>
     </message>
     <message>
         <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --export-png or --export-csv to work without one.</source>
@@ -162,6 +130,86 @@ Com --export-png ou --export-csv não é preciso tela: o programa grava os arqui
         <source>A FILE of - is standard output; the values are then not printed.
 </source>
         <translation>Um ARQUIVO - é a saída padrão; os valores então não são impressos.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
+        <translation>formato de CSV inválido '%1': informe plain ou locale.</translation>
+    </message>
+    <message>
+        <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
+        <translation>--csv-style escolhe o formato do arquivo de --export-csv: informe os dois.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Uso: %1 [OPÇÃO]...
+</translation>
+    </message>
+    <message>
+        <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
+</source>
+        <translation>Mostra a exitância espectral de um corpo negro em função do comprimento de onda, seu máximo, sua potência total, a fração visível e a cor com que ele brilha.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Opções:
+</translation>
+    </message>
+    <message>
+        <source>  --temperature K       start at K kelvin, a whole number from %1 to %2 (default %3)
+</source>
+        <translation>  --temperature K         começar em K kelvin, um número inteiro de %1 a %2 (padrão %3)
+</translation>
+    </message>
+    <message>
+        <source>  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
+</source>
+        <translation>  --scaling auto|fixed    escala automática, ou a escala fixa da curva de 5800 K (padrão auto)
+</translation>
+    </message>
+    <message>
+        <source>  --export-png FILE     write the plot picture to FILE (PNG), open no window
+</source>
+        <translation>  --export-png ARQUIVO    gravar a imagem da curva em ARQUIVO (PNG), sem abrir janela
+</translation>
+    </message>
+    <message>
+        <source>  --export-csv FILE     write the curve&apos;s values to FILE (CSV), open no window
+</source>
+        <translation>  --export-csv ARQUIVO    gravar os valores da curva em ARQUIVO (CSV), sem abrir janela
+</translation>
+    </message>
+    <message>
+        <source>  --csv-style plain|locale
+                        the values with commas and a decimal point (default), or as the spreadsheets of the user&apos;s region read them
+</source>
+        <translation>  --csv-style plain|locale
+                          os valores com vírgulas e ponto decimal (padrão), ou como as planilhas da região do usuário os leem
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this help and exit
+</source>
+        <translation>  -h, --help              mostrar esta ajuda e sair
+</translation>
+    </message>
+    <message>
+        <source>  -v, --version         show the version and exit
+</source>
+        <translation>  -v, --version           mostrar a versão e sair
+</translation>
+    </message>
+    <message>
+        <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
+</source>
+        <translation>Com --export-png ou --export-csv não é preciso tela: o programa grava os arquivos, imprime os valores exibidos como linhas nome=valor e termina.
 </translation>
     </message>
 </context>
@@ -372,6 +420,11 @@ Com --export-png ou --export-csv não é preciso tela: o programa grava os arqui
         <source>lang (%1)</source>
         <extracomment>&quot;lang&quot; is the address&apos;s parameter name; %1 lists the languages.</extracomment>
         <translation>lang (%1)</translation>
+    </message>
+    <message>
+        <source>Save values for this region&apos;s spreadsheets…</source>
+        <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Salvar valores para as planilhas desta região…</translation>
     </message>
 </context>
 <context>
@@ -774,6 +827,10 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>F6 takes the keyboard to the plot: Left, Right, Home and End move along it.</source>
         <translation>F6 leva o teclado ao gráfico: Esquerda, Direita, Home e End o percorrem.</translation>
+    </message>
+    <message>
+        <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
+        <translation>Tabelas CSV para as planilhas desta região (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -160,8 +160,9 @@ QByteArray pngBytes(const QImage& picture) {
   return writer.write(picture) ? bytes : QByteArray();
 }
 
-QByteArray valuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept) {
-  return QByteArray::fromStdString(calc::ValuesCsv(temperature, kept));
+QByteArray valuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept,
+                     const calc::CsvStyle& style) {
+  return QByteArray::fromStdString(calc::ValuesCsv(temperature, kept, style));
 }
 
 }  // namespace ui

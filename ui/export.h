@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "calc/values_table.h"
+
 namespace ui {
 
 // A place to write a file to, checked before anything is written.
@@ -59,9 +61,10 @@ QString writeFile(const QString& path, const QByteArray& contents);
 QByteArray pngBytes(const QImage& picture);
 
 // The curve of `temperature` and then the kept curves, one column each, over the 2500
-// wavelengths of the sweep (10 nm to 5008 nm in steps of 2 nm): a header line, then one
-// line per wavelength. Numbers in the C locale's notation with ten significant digits,
-// whatever the user's locale; lines end in "\n".
-QByteArray valuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept = {});
+// wavelengths of the sweep (10 nm to 5008 nm in steps of 2 nm): a header line naming each
+// column's temperature, then one line per wavelength, ten significant digits, in `style`
+// (calc::ValuesCsv); lines end in "\n".
+QByteArray valuesCsv(std::int32_t temperature, const std::vector<std::int32_t>& kept = {},
+                     const calc::CsvStyle& style = calc::kPlainCsv);
 
 }  // namespace ui

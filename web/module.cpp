@@ -160,10 +160,11 @@ EMSCRIPTEN_KEEPALIVE void vc_clear_kept() {
   }
 }
 
-// The values of the current and the kept curves as CSV (UTF-8), valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* vc_values_csv() {
+// The values of the current and the kept curves as CSV (UTF-8), plain or (`regional`) for the
+// spreadsheets of the page's region; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_values_csv(bool regional) {
   static std::string csv;
-  csv = gPage != nullptr ? gPage->valuesCsv() : std::string();
+  csv = gPage != nullptr ? gPage->valuesCsv(regional) : std::string();
   return csv.c_str();
 }
 

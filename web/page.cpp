@@ -157,8 +157,9 @@ void Page::showKeptCurves() {
   view_.showKeptCurves(calc::PlaceKeptCurves(kept_, state_.CurveScale));
 }
 
-std::string Page::valuesCsv() const {
-  return calc::ValuesCsv(state_.Temperature, kept_.temperatures());
+std::string Page::valuesCsv(bool regional) const {
+  return calc::ValuesCsv(state_.Temperature, kept_.temperatures(),
+                         regional ? calc::RegionalCsv(separator_) : calc::kPlainCsv);
 }
 
 std::optional<ReadoutTexts> Page::readout(int column) {

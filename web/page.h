@@ -80,7 +80,9 @@ class Page final : public calc::CalculatorPort {
   // where the calculator faulted, which the error box then says).
   void keepCurve();
   void clearKeptCurves();
-  std::string valuesCsv() const;
+  // The values in the plain form, or (`regional`) in the form of the spreadsheets of the region
+  // whose decimal separator the page shows.
+  std::string valuesCsv(bool regional = false) const;
   std::optional<ReadoutTexts> readout(int column);
 
   // The calculator's port.

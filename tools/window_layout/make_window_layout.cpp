@@ -164,6 +164,9 @@ constexpr Message kPageMessages[] = {
     {"badScaling", kPage, QT_TRANSLATE_NOOP("Page", "scaling (auto or fixed)")},
     //: "lang" is the address's parameter name; %1 lists the languages.
     {"badLanguage", kPage, QT_TRANSLATE_NOOP("Page", "lang (%1)")},
+    //: The plot's menu: the values as CSV with the decimal separator of the user's region.
+    {"saveRegionalValues", kPage,
+     QT_TRANSLATE_NOOP("Page", "Save values for this region's spreadsheets…")},
     {"colour", "TForm1", "Red %1, green %2, blue %3 (%4)"},
     {"keep", "ui::PlotTools", "&Keep this curve"},
     {"clearKept", "ui::PlotTools", "C&lear kept curves"},

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ui/application.h"
 #include "ui/export.h"
@@ -166,26 +167,30 @@ void PlotTools::clearKeptCurves() { kept_.clear(); }
 void PlotTools::copyPicture() { QGuiApplication::clipboard()->setImage(pictureAsSeen()); }
 
 void PlotTools::savePictureFile() {
-  save(SaveKind::Picture, [this](const QString& path) {
+  save(SaveKind::Picture, [this](const SaveChoice& choice) {
     const QByteArray png = pngBytes(pictureAsSeen());
-    return png.isEmpty() ? tr("the picture could not be encoded") : writeFile(path, png);
+    return png.isEmpty() ? tr("the picture could not be encoded") : writeFile(choice.path, png);
   });
 }
 
 void PlotTools::saveValuesFile() {
-  save(SaveKind::Values, [this](const QString& path) {
-    return writeFile(path, valuesCsv(context_.state->Temperature, temperaturesOf(kept_)));
+  save(SaveKind::Values, [this](const SaveChoice& choice) {
+    lastValuesForm_ = choice.form;
+    const calc::CsvStyle style =
+        choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
+    return writeFile(choice.path,
+                     valuesCsv(context_.state->Temperature, temperaturesOf(kept_), style));
   });
 }
 
 // Asks for the path and writes the file; a failure is shown to the user.
-void PlotTools::save(SaveKind kind, const std::function<QString(const QString& path)>& write) {
-  const QString path = savePathQuery_(kind, suggestedPath(kind));
-  if (path.isEmpty()) {
+void PlotTools::save(SaveKind kind, const std::function<QString(const SaveChoice& choice)>& write) {
+  const SaveChoice choice = savePathQuery_(kind, suggestedPath(kind));
+  if (choice.path.isEmpty()) {
     return;
   }
-  lastFolder_ = QFileInfo(path).absolutePath();
-  const QString reason = write(path);
+  lastFolder_ = QFileInfo(choice.path).absolutePath();
+  const QString reason = write(choice);
   if (reason.isEmpty()) {
     return;
   }
@@ -193,7 +198,7 @@ void PlotTools::save(SaveKind kind, const std::function<QString(const QString& p
       kind == SaveKind::Picture
           ? tr("The picture could not be saved as “%1”: %2. A file already there is unchanged.")
           : tr("The values could not be saved as “%1”: %2. A file already there is unchanged.");
-  Application::reportError(message.arg(QDir::toNativeSeparators(path), reason));
+  Application::reportError(message.arg(QDir::toNativeSeparators(choice.path), reason));
 }
 
 // "vareldo-curve-5800K.png" in the folder of the last save, or the user's pictures or
@@ -208,18 +213,26 @@ QString PlotTools::suggestedPath(SaveKind kind) const {
   return QDir(folder).filePath(name);
 }
 
-QString PlotTools::askSavePath(SaveKind kind, const QString& suggestedPath) {
+PlotTools::SaveChoice PlotTools::askSavePath(SaveKind kind, const QString& suggestedPath) {
   const bool picture = kind == SaveKind::Picture;
   QFileDialog dialog(context_.window, picture ? tr("Save picture") : tr("Save values"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(picture ? tr("PNG pictures (*.png)") : tr("CSV tables (*.csv)"));
+  const QStringList forms =
+      picture ? QStringList{tr("PNG pictures (*.png)")}
+              : QStringList{tr("CSV tables (*.csv)"),
+                            tr("CSV tables for this region's spreadsheets (*.csv)")};
+  dialog.setNameFilters(forms);
+  if (!picture) {
+    dialog.selectNameFilter(forms.value(lastValuesForm_));
+  }
   dialog.setDefaultSuffix(fileSuffix(kind));
   dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
   }
-  return dialog.selectedFiles().constFirst();
+  return {dialog.selectedFiles().constFirst(),
+          static_cast<int>(std::max<qsizetype>(0, forms.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace ui

@@ -28,8 +28,18 @@ class PlotTools : public QObject {
   Q_OBJECT
  public:
   enum class SaveKind { Picture, Values };
-  // Asks where to save, starting from `suggestedPath`; an empty result means cancelled.
-  using SavePathQuery = std::function<QString(SaveKind kind, const QString& suggestedPath)>;
+  // Where to save and in which of the forms offered for the kind: for values 0 is the plain
+  // CSV and 1 the CSV for the spreadsheets of the user's region. An empty path means cancelled.
+  struct SaveChoice {
+    // Not explicit: a path alone is a choice of the first form.
+    SaveChoice(QString chosenPath = {}, int chosenForm = 0)
+        : path(std::move(chosenPath)), form(chosenForm) {}
+    QString path;
+    int form;
+  };
+  static constexpr int kRegionalValues = 1;
+  // Asks where to save and in which form, starting from `suggestedPath`.
+  using SavePathQuery = std::function<SaveChoice(SaveKind kind, const QString& suggestedPath)>;
 
   // Joins the plot in `context`. The tools are destroyed before the widgets, so that no
   // event of a widget reaches them from a window half torn down.
@@ -70,9 +80,9 @@ class PlotTools : public QObject {
   void keptCurvesChanged();
   void scrolled();
   void updateReadout();
-  QString askSavePath(SaveKind kind, const QString& suggestedPath);
+  SaveChoice askSavePath(SaveKind kind, const QString& suggestedPath);
   QString suggestedPath(SaveKind kind) const;
-  void save(SaveKind kind, const std::function<QString(const QString& path)>& write);
+  void save(SaveKind kind, const std::function<QString(const SaveChoice& choice)>& write);
 
   PlotContext context_;
   KeptCurves kept_;
@@ -86,7 +96,8 @@ class PlotTools : public QObject {
   QAction* saveValues_;
   std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
   SavePathQuery savePathQuery_;
-  QString lastFolder_;  // where the last file was saved
+  QString lastFolder_;      // where the last file was saved
+  int lastValuesForm_ = 0;  // the form the values were last saved in
 };
 
 }  // namespace ui

@@ -219,6 +219,12 @@ class CommandLineTest : public QObject {
     QTest::newRow("unknown scaling")
         << QStringList{"--scaling", "up", "--export-csv", "x.csv"} << 2 << ""
         << "^vareldo-curve: invalid scaling 'up': give auto or fixed" << none;
+    QTest::newRow("unknown CSV style")
+        << QStringList{"--csv-style", "excel", "--export-csv", "x.csv"} << 2 << ""
+        << "^vareldo-curve: invalid CSV style 'excel': give plain or locale" << none;
+    QTest::newRow("CSV style without values to write")
+        << QStringList{"--csv-style", "locale", "--export-png", "x.png"} << 2 << ""
+        << "^vareldo-curve: --csv-style chooses the form of --export-csv's file" << none;
     QTest::newRow("temperature without its value")
         << QStringList{"--temperature"} << 2 << ""
         << "^vareldo-curve: Missing value after '--temperature'.*Allowed: --temperature K" << none;
@@ -281,13 +287,46 @@ class CommandLineTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 2502);  // the header, 2500 samples, nothing after the last "\n"
-    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm"));
+    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K"));
     QCOMPARE(lines[1], QByteArray("10,5.796357576e-93"));
     QCOMPARE(lines[246], QByteArray("500,8.426648419e+04"));
     QCOMPARE(lines[2500], QByteArray("5008,1.853805214e+02"));
     for (qsizetype i = 1; i <= 2500; ++i) {
       QVERIFY(lines[i].startsWith(QByteArray::number(10 + 2 * (i - 1)) + ','));
     }
+  }
+
+  // The spreadsheet form follows the region's decimal separator; the plain form ignores it.
+  void csvStyleFollowsTheRegion_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("at500nm");
+    const QByteArray column = "spectral_exitance_W_per_m2_per_nm_at_5800_K";
+    QTest::newRow("German, spreadsheet form")
+        << "de_DE.UTF-8" << "locale" << "wavelength_nm;" + column << QByteArray("500;8,426648419e+04");
+    QTest::newRow("German, plain form")
+        << "de_DE.UTF-8" << "plain" << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
+    QTest::newRow("British, spreadsheet form")
+        << "en_GB.UTF-8" << "locale" << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
+  }
+
+  void csvStyleFollowsTheRegion() {
+    QFETCH(QString, region);
+    QFETCH(QString, style);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, at500nm);
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), region);
+    const Run run =
+        runProgram({"--csv-style=" + style, "--export-csv", "sun.csv"}, folder.path(), {}, environment);
+    QCOMPARE(run.status, 0);
+    QFile file(folder.filePath(QStringLiteral("sun.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines[0], header);
+    QCOMPARE(lines[246], at500nm);
   }
 
   void headlessPictureIsTheWindowsPicture_data() {
@@ -449,7 +488,7 @@ class CommandLineTest : public QObject {
     }
     const bool csvExpected = status == 0 && target != Target::NullDevice;
     if (csvExpected) {
-      QVERIFY(received.startsWith("wavelength_nm,spectral_exitance_W_per_m2_per_nm\n10,"));
+      QVERIFY(received.startsWith("wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K\n10,"));
       QCOMPARE(received.count('\n'), 2501);
     } else if (target == Target::ExistingFile || target == Target::ReadOnlyFile) {
       QCOMPARE(received, kOldContents);

@@ -261,7 +261,7 @@ class PlotToolsTest : public QObject {
     movePointer(form, 300);
     QCOMPARE(toolsOf(form).readout()->text(),
              QStringLiteral("667 nm\n2,13 × 10³ W/(m²·nm)\n68,2 % of the maximum"));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(QLocale::system());
   }
 
   void keepingReplacesTheOldestAndClearing() {
@@ -445,13 +445,29 @@ class PlotToolsTest : public QObject {
     tools.saveValuesAction()->trigger();
     const QList<QByteArray> lines = contentsOf(pathIn("values.csv")).split('\n');
     QCOMPARE(lines.size(), 2502);  // header, 2500 samples, and the empty rest after the last "\n"
-    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+    QCOMPARE(lines[0], QByteArray("wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_3040_K,"
                                   "spectral_exitance_W_per_m2_per_nm_at_5800_K"));
     // At 500 nm: the 5800 K curve 84266.48418699 W/(m²·nm).
     QVERIFY(lines[246].startsWith("500,"));
     QVERIFY(lines[246].endsWith(",8.426648419e+04"));
     QCOMPARE(lines[2500].left(5), QByteArray("5008,"));
     QVERIFY(lines[2501].isEmpty());
+  }
+
+  // The dialog's second form writes the values as the spreadsheets of the user's region read
+  // them: here German, with semicolons and a decimal comma.
+  void saveValuesInTheRegionsSpreadsheetForm() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
+    QLocale::setDefault(QLocale::system());
+    ui::PlotTools& tools = toolsOf(form);
+    tools.setSavePathQuery([&](SaveKind, const QString&) {
+      return ui::PlotTools::SaveChoice(pathIn("regional.csv"), ui::PlotTools::kRegionalValues);
+    });
+    tools.saveValuesAction()->trigger();
+    const QList<QByteArray> lines = contentsOf(pathIn("regional.csv")).split('\n');
+    QCOMPARE(lines[0], QByteArray("wavelength_nm;spectral_exitance_W_per_m2_per_nm_at_5800_K"));
+    QCOMPARE(lines[246], QByteArray("500;8,426648419e+04"));
   }
 
   void cancelledSaveWritesNothing() {

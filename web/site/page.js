@@ -794,17 +794,23 @@
       .then((blob) => navigator.clipboard.write([new ClipboardItem({'image/png': blob})]))
       .catch((error) => view.showError(String(error))),
     savePicture: () => pictureBlob().then((blob) => download(blob, fileName('png'))),
-    saveValues: () => download(
-        new Blob([module.UTF8ToString(module._vc_values_csv())], {type: 'text/csv'}),
-        fileName('csv')),
+    saveValues: () => saveValues(false),
+    saveRegionalValues: () => saveValues(true),
   };
-  const SHORTCUTS = [  // [tool, key, Shift] with Ctrl (or ⌘)
+  const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
-    ['savePicture', 's', false], ['saveValues', 's', true],
+    ['savePicture', 's', false], ['saveValues', 's', true], ['saveRegionalValues', null, false],
   ];
+  const SHORTCUTS = MENU.filter(([, key]) => key !== null);
+
+  // The values as CSV, plain or for the spreadsheets of the user's region.
+  function saveValues(regional) {
+    const csv = module.UTF8ToString(module._vc_values_csv(regional));
+    download(new Blob([csv], {type: 'text/csv'}), fileName('csv'));
+  }
 
   function shortcutText(key, shift) {
-    return `Ctrl+${shift ? 'Shift+' : ''}${key.toUpperCase()}`;
+    return key === null ? '' : `Ctrl+${shift ? 'Shift+' : ''}${key.toUpperCase()}`;
   }
 
   // The plot's menu: the tools with their shortcuts, opened by the right button or a long
@@ -814,7 +820,7 @@
     menu.id = 'PlotMenu';
     menu.setAttribute('role', 'menu');
     menu.hidden = true;
-    for (const [tool, key, shift] of SHORTCUTS) {
+    for (const [tool, key, shift] of MENU) {
       const item = document.createElement('button');
       item.type = 'button';
       item.setAttribute('role', 'menuitem');

@@ -422,11 +422,16 @@ class PageTest(unittest.TestCase):
         self.shortcut("k")
         values = self.downloaded("vareldo-curve-5800K.csv", lambda: self.shortcut("s", True))
         lines = values.decode().splitlines()
-        self.assertEqual(lines[0], "wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+        self.assertEqual(lines[0], "wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K,"
                          "spectral_exitance_W_per_m2_per_nm_at_13000_K,"
                          "spectral_exitance_W_per_m2_per_nm_at_5800_K")
         self.assertEqual([line.split(",")[0] + "," + line.split(",")[2] for line in lines[1:]],
                          csv.decode().splitlines()[1:])
+        # The menu's spreadsheet form: in a region with a decimal point, the plain form.
+        plot = self.driver.find_element(By.ID, "Image1")
+        webdriver.ActionChains(self.driver).context_click(plot).perform()
+        item = self.driver.find_element(By.CSS_SELECTOR, "[data-tool=saveRegionalValues]")
+        self.assertEqual(self.downloaded("vareldo-curve-5800K.csv", item.click), values)
         # The kept curves show over the plot in their colours, never in the plot picture.
         kept = self.driver.execute_script("""
             const layer = document.getElementById('KeptCurves');

@@ -290,8 +290,9 @@ TEST(PageValues, AreTheCurrentAndTheKeptCurvesAsTheDesktopWritesThem) {
   EXPECT_EQ(fixture.page.valuesCsv(), calc::ValuesCsv(5800, {2500}));
   const std::string csv = fixture.page.valuesCsv();
   EXPECT_EQ(csv.substr(0, csv.find('\n')),
-            "wavelength_nm,spectral_exitance_W_per_m2_per_nm,"
+            "wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K,"
             "spectral_exitance_W_per_m2_per_nm_at_2500_K");
+  EXPECT_EQ(fixture.page.valuesCsv(true), calc::ValuesCsv(5800, {2500}, calc::RegionalCsv(".")));
 }
 
 TEST(PageReadout, GivesTheColumnsValuesInTheDecimalSeparatorOfThePage) {
