@@ -14,12 +14,13 @@
 #include "calc/calculator.h"
 #include "calc/curve_points.h"
 #include "calc/extended.h"
+#include "calc/window_choices.h"
 
 namespace calc {
 
 class KeptCurveSet {
  public:
-  static constexpr std::size_t kCapacity = 3;
+  static constexpr std::size_t kCapacity = kKeptCurveCapacity;
   // Thin-line colours, 0xRRGGBB: none is the current curve's yellow, the grey above it or a
   // colour of the spectrum band under it, and they differ clearly from one another.
   static constexpr std::array<std::uint32_t, kCapacity> kColours = {0xFF00FF, 0xFFFFFF, 0xFF69B4};

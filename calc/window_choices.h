@@ -3,8 +3,10 @@
 
 #pragma once
 // What the window's controls offer, the same in every front-end: the temperature range and the
-// one the window opens with, the arrows' step sizes and the preset temperatures.
+// one the window opens with, the arrows' step sizes, the kept curves' number and the preset
+// temperatures.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace calc {
@@ -20,6 +22,9 @@ inline constexpr int kMediumStep = 100;  // [K]
 inline constexpr int kLargeStep = 1000;  // [K]
 inline constexpr int kStartStep = kMediumStep;
 inline constexpr int kPageStep = 1000;  // [K]
+
+// How many curves the plot keeps beside the current one.
+inline constexpr std::size_t kKeptCurveCapacity = 3;
 
 // The preset buttons' temperatures.
 inline constexpr int kSun = 5800;        // [K]

@@ -30,6 +30,8 @@ test_packages=(
   reuse
   libmpfr-dev
   g++-aarch64-linux-gnu qemu-user
+  # clang++ and its libFuzzer, for the lesson reader's fuzz test (calc/tests/lesson_fuzz.cpp).
+  clang libclang-rt-14-dev
 )
 # The browser edition (scripts/web.sh): emscripten, GoogleTest's sources (built with it), Debian's
 # Python with its font tools (the site's fonts are cut to the characters used), and the fonts;
