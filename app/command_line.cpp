@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calc/temperature_text.h"
+#include "ui/lesson_file.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ struct Options {
   QCommandLineOption exportCsv{QStringLiteral("export-csv"), QString(), QStringLiteral("FILE")};
   QCommandLineOption csvStyle{QStringLiteral("csv-style"), QString(),
                               QStringLiteral("plain|locale")};
+  QCommandLineOption lesson{QStringLiteral("lesson"), QString(), QStringLiteral("FILE")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -39,6 +41,33 @@ std::optional<std::int16_t> temperatureOf(const QString& text) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(reading.temperature);
+}
+
+bool isLessonFile(const QString& argument) {
+  return argument.endsWith(QLatin1Char('.') + QLatin1String(ui::kLessonSuffix),
+                           Qt::CaseInsensitive);
+}
+
+// The lesson file the arguments name, by --lesson or as the one argument that is no option;
+// empty for none, and nullopt where the arguments that are no options are not that.
+std::optional<QString> lessonPathOf(const QCommandLineParser& parser,
+                                    const QCommandLineOption& lesson) {
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) {
+    return parser.value(lesson);
+  }
+  if (positional.size() > 1 || parser.isSet(lesson) || !isLessonFile(positional.constFirst())) {
+    return std::nullopt;
+  }
+  return positional.constFirst();
+}
+
+// The first argument that lessonPathOf refuses.
+QString unexpectedArgument(const QCommandLineParser& parser, const QCommandLineOption& lesson) {
+  const QStringList positional = parser.positionalArguments();
+  const bool firstTaken =
+      !parser.isSet(lesson) && isLessonFile(positional.constFirst()) && positional.size() > 1;
+  return positional.value(firstTaken ? 1 : 0);
 }
 
 CommandLine failure(const QString& message) {
@@ -69,10 +98,11 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
-                     options.csvStyle, options.help, options.version});
+                     options.csvStyle, options.lesson, options.help, options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
-                      "--export-csv FILE, --csv-style plain|locale, --help, --version.")
+                      "--export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, "
+                      "--version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -81,9 +111,26 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     result.text = parser.isSet(options.help) ? helpText() : versionText();
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return failure(tr("unexpected argument '%1': the program takes options only (see --help).")
-                       .arg(parser.positionalArguments().constFirst()));
+  const std::optional<QString> lessonPath = lessonPathOf(parser, options.lesson);
+  if (!lessonPath) {
+    return failure(
+        tr("unexpected argument '%1': the program takes options and one lesson file "
+           "(.%2) only (see --help).")
+            .arg(unexpectedArgument(parser, options.lesson), QLatin1String(ui::kLessonSuffix)));
+  }
+  if (!lessonPath->isEmpty()) {
+    if (parser.isSet(options.temperature) || parser.isSet(options.scaling)) {
+      return failure(
+          tr("a lesson sets the temperature and the scaling: give either the lesson or "
+             "--temperature and --scaling."));
+    }
+    const ui::LessonFile::Opening opening = ui::LessonFile::read(*lessonPath);
+    if (!opening.lesson) {
+      return failure(ui::LessonFile::notOpenedTemplate().arg(*lessonPath, opening.reason));
+    }
+    result.start = {static_cast<std::int16_t>(opening.lesson->temperature),
+                    opening.lesson->automaticScaling};
+    result.lesson = opening.lesson;
   }
   if (parser.isSet(options.temperature)) {
     const QString text = parser.value(options.temperature);
@@ -110,7 +157,8 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     }
     result.regionalCsv = text == QLatin1String(kRegionalCsv);
   }
-  for (const QCommandLineOption* option : {&options.exportPng, &options.exportCsv}) {
+  for (const QCommandLineOption* option :
+       {&options.exportPng, &options.exportCsv, &options.lesson}) {
     if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
       return failure(tr("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -139,7 +187,7 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
 
 // One translated text a line or paragraph, so that a new option adds a text of its own.
 QString CommandLineParser::helpText() {
-  return tr("Usage: %1 [OPTION]...\n").arg(QLatin1String(kProgram)) +
+  return tr("Usage: %1 [OPTION]... [LESSON.vcurve]\n").arg(QLatin1String(kProgram)) +
          tr("Shows the spectral exitance of a black body over wavelength, its maximum, its total "
             "power, the visible share and the colour in which it glows.\n") +
          QLatin1Char('\n') + tr("Options:\n") +
@@ -155,6 +203,10 @@ QString CommandLineParser::helpText() {
          tr("  --csv-style plain|locale\n"
             "                        the values with commas and a decimal point (default), or "
             "as the spreadsheets of the user's region read them\n") +
+         tr("  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, "
+            "kept "
+            "curves and plot position, in the window or in the exports; the same as giving FILE "
+            "alone\n") +
          tr("  -h, --help            show this help and exit\n") +
          tr("  -v, --version         show the version and exit\n") + QLatin1Char('\n') +
          tr("With --export-png or --export-csv no display is needed: the program writes the "

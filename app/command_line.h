@@ -8,13 +8,15 @@
 //
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
-//                 [--csv-style plain|locale]
+//                 [--csv-style plain|locale] [--lesson FILE | FILE.vcurve]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "calc/lesson.h"
 #include "ui/start_state.h"
 
 namespace app {
@@ -31,9 +33,15 @@ struct CommandLine {
   };
   Action action = Action::OpenWindow;
   ui::StartState start;
+  std::optional<calc::Lesson>
+      lesson;                // the lesson opened, whose temperature and scaling `start` has
   QString pngPath;           // empty: no picture to write
   QString csvPath;           // empty: no values to write
   bool regionalCsv = false;  // the values in the form of the user's region's spreadsheets
+  // The export draws a lesson's kept curves with their labels, which takes a font.
+  bool exportDrawsText() const {
+    return action == Action::Export && !pngPath.isEmpty() && lesson && !lesson->kept.empty();
+  }
   QString text;
 };
 

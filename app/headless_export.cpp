@@ -15,6 +15,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/export.h"
 #include "ui/fault_message.h"
+#include "ui/plot_view/kept_curves.h"
 
 namespace app {
 
@@ -48,8 +49,9 @@ std::ostream& operator<<(std::ostream& stream, const QString& text) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay(const ui::StartState& start)
+HeadlessDisplay::HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept)
     : start_(start),
+      kept_(std::move(kept)),
       picture_(ui::plotBackground()),
       background_(picture_.width(), picture_.height()) {
   background_.draw(picture_);
@@ -65,7 +67,16 @@ void HeadlessDisplay::drawCurve(const calc::CurvePointTable& points) {
   plot::DrawCurve(picture_, background_, points);
 }
 
-QImage HeadlessDisplay::picture() const { return ui::viewOf(picture_).copy(); }
+// Kept curves are drawn over the picture as the window's "Save picture" draws them.
+QImage HeadlessDisplay::picture() const {
+  const QImage plot = ui::viewOf(picture_).copy();
+  if (kept_.empty()) {
+    return plot;
+  }
+  ui::KeptCurves kept;
+  kept.replace(kept_);
+  return ui::withKeptCurves(plot, ui::placeKeptCurves(kept, state_.CurveScale));
+}
 
 QString HeadlessDisplay::values() const {
   QString lines;
@@ -103,6 +114,11 @@ std::variant<ui::WriteTarget, QString> targetOf(const QString& path) {
   return ui::checkWriteTarget(path);
 }
 
+// A lesson's kept curves, oldest first.
+std::vector<std::int32_t> keptOf(const CommandLine& commandLine) {
+  return commandLine.lesson ? commandLine.lesson->kept : std::vector<std::int32_t>{};
+}
+
 // The plain form, or the one of the spreadsheets of the user's region.
 calc::CsvStyle csvStyleOf(const CommandLine& commandLine) {
   return commandLine.regionalCsv ? calc::RegionalCsv(decimalSeparatorOf(QLocale::system()))
@@ -112,7 +128,7 @@ calc::CsvStyle csvStyleOf(const CommandLine& commandLine) {
 // Checks every destination before anything is written, then writes all the files or none,
 // then prints the displayed values, unless a file went to standard output.
 int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-  const HeadlessDisplay display(commandLine.start);
+  const HeadlessDisplay display(commandLine.start, keptOf(commandLine));
   std::vector<ui::FileToWrite> files;
   const auto add = [&](const QString& path, const auto& contents) -> bool {
     if (path.isEmpty()) {
@@ -133,7 +149,8 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
   };
   if (!add(commandLine.pngPath, [&display] { return ui::pngBytes(display.picture()); }) ||
       !add(commandLine.csvPath, [&commandLine] {
-        return ui::valuesCsv(commandLine.start.temperature, {}, csvStyleOf(commandLine));
+        return ui::valuesCsv(commandLine.start.temperature, keptOf(commandLine),
+                             csvStyleOf(commandLine));
       })) {
     return 1;
   }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <iosfwd>
+#include <vector>
 
 #include "app/command_line.h"
 #include "calc/calculator.h"
@@ -20,8 +21,9 @@ namespace app {
 
 class HeadlessDisplay final : public calc::CalculatorPort {
  public:
-  // Sets up the calculator and runs the first cycle, as the window does when it opens.
-  explicit HeadlessDisplay(const ui::StartState& start);
+  // Sets up the calculator and runs the first cycle, as the window does when it opens, with
+  // the curves of `kept` (temperatures, oldest first) kept.
+  explicit HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept = {});
 
   // calc::CalculatorPort
   std::int16_t spinPosition() override { return start_.temperature; }
@@ -32,13 +34,15 @@ class HeadlessDisplay final : public calc::CalculatorPort {
   void drawCurve(const calc::CurvePointTable& points) override;
   void processPendingEvents() override {}
 
-  // The plot picture as the window shows it for the same state (24-bit RGB, 2250 × 484).
+  // The plot picture as the window shows it for the same state (24-bit RGB, 2250 × 484), with
+  // the kept curves of a lesson over it; those need a GUI application for their labels' font.
   QImage picture() const;
   // The displayed values, one "name=value" line each, in display order.
   QString values() const;
 
  private:
   ui::StartState start_;
+  std::vector<std::int32_t> kept_;
   calc::CalculatorState state_;
   plot::Bitmap picture_;
   plot::Bitmap background_;

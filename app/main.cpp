@@ -9,6 +9,7 @@
 // user's language.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <iostream>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/headless_export.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/layout_fonts.h"
 #include "ui/translation.h"
 
 namespace {
@@ -27,14 +29,22 @@ namespace {
 // What opening the window needs to know from the command line.
 struct WindowStart {
   ui::StartState state;
-  QByteArray displayFailedLine;  // said when no display can be opened, in the user's language
+  std::optional<calc::Lesson> lesson;  // a lesson to open in the window
+  QByteArray displayFailedLine;        // said when no display can be opened, in the user's language
+};
+
+QtMessageHandler qtDefaultMessageHandler = nullptr;
+
+// An export that draws text: it runs on a GUI application without a display.
+struct TextDrawingExport {
+  app::CommandLine commandLine;
 };
 
 // Reads the command line and does all that needs no window: help, version, bad input, an
-// export, a missing display. Returns the window's start where the window is to open, and the
-// exit status otherwise. A core application that is given only the program's name carries
-// the translation meanwhile.
-std::variant<WindowStart, int> runWithoutWindow(int argc, char* argv[]) {
+// export, a missing display. Returns the window's start where the window is to open, an
+// export that draws text, and the exit status otherwise. A core application that is given only the
+// program's name carries the translation meanwhile.
+std::variant<WindowStart, TextDrawingExport, int> runWithoutWindow(int argc, char* argv[]) {
   int coreArgc = 1;
   char* coreArgv[] = {argv[0], nullptr};
   const QCoreApplication core(coreArgc, coreArgv);
@@ -49,6 +59,9 @@ std::variant<WindowStart, int> runWithoutWindow(int argc, char* argv[]) {
       std::cerr << commandLine.text.toLocal8Bit().constData() << '\n';
       return 2;
     case app::CommandLine::Action::Export:
+      if (commandLine.exportDrawsText()) {
+        return TextDrawingExport{commandLine};
+      }
       return app::runExport(commandLine, std::cout, std::cerr);
     case app::CommandLine::Action::OpenWindow:
       break;
@@ -57,15 +70,51 @@ std::variant<WindowStart, int> runWithoutWindow(int argc, char* argv[]) {
     std::cerr << app::noDisplayMessage().toLocal8Bit().constData() << '\n';
     return 1;
   }
-  return WindowStart{commandLine.start, app::displayFailedMessage().toLocal8Bit()};
+  return WindowStart{commandLine.start, commandLine.lesson,
+                     app::displayFailedMessage().toLocal8Bit()};
+}
+
+// Passes Qt's messages on, except its note that it made a folder for run-time files itself,
+// which the offscreen platform causes where no session provides one: an export says nothing
+// but its own messages.
+void passMessagesButTheRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
+                                     const QString& message) {
+  if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+    qtDefaultMessageHandler(type, context, message);
+  }
+}
+
+// The export of a lesson's kept curves, on Qt's offscreen platform: no display is needed.
+int runTextDrawingExport(const app::CommandLine& commandLine, char* program) {
+  qtDefaultMessageHandler = qInstallMessageHandler(passMessagesButTheRuntimeFolder);
+  int guiArgc = 3;
+  char platformOption[] = "-platform";
+  char platform[] = "offscreen";
+  char* guiArgv[] = {program, platformOption, platform, nullptr};
+  const QGuiApplication gui(guiArgc, guiArgv);
+  ui::installFontSubstitutes();
+  ui::installTranslation(
+      ui::chooseLanguage(QLocale::system().uiLanguages(), ui::availableLanguages()));
+  return app::runExport(commandLine, std::cout, std::cerr);
+}
+
+// A lesson's language, where it names one, in place of the user's.
+void applyLessonLanguage(const std::optional<calc::Lesson>& lesson) {
+  if (lesson && !lesson->language.empty()) {
+    const QString language = QString::fromStdString(lesson->language);
+    ui::installTranslation(language == QLatin1String("en") ? QString() : language);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::variant<WindowStart, int> outcome = runWithoutWindow(argc, argv);
+  const std::variant<WindowStart, TextDrawingExport, int> outcome = runWithoutWindow(argc, argv);
   if (const int* status = std::get_if<int>(&outcome)) {
     return *status;
+  }
+  if (const auto* textDrawing = std::get_if<TextDrawingExport>(&outcome)) {
+    return runTextDrawingExport(textDrawing->commandLine, argv[0]);
   }
   const WindowStart& start = std::get<WindowStart>(outcome);
   app::FontConfigPreload fonts;
@@ -74,8 +123,12 @@ int main(int argc, char* argv[]) {
   std::optional<app::DisplayStartGuard> guard(std::in_place, start.displayFailedLine);
   Application application(qtArgc, qtArgv);
   guard.reset();
+  applyLessonLanguage(start.lesson);
   fonts.wait();
   TForm1 window(nullptr, start.state);
+  if (start.lesson) {
+    Application::runGuarded([&] { window.applyLesson(*start.lesson); });
+  }
   window.show();
   return Application::exec();
 }

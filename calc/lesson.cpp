@@ -663,6 +663,26 @@ LessonReading ReadLesson(std::string_view text, const std::vector<std::string>& 
   return ReadFields(document->members, languages);
 }
 
+std::vector<std::string> LessonFaultArguments(const LessonReading& reading) {
+  switch (reading.fault) {
+    case LessonFault::TooLarge:
+      return {std::to_string(kLessonMaxBytes / 1024)};
+    case LessonFault::Damaged:
+      return {std::to_string(reading.line)};
+    case LessonFault::NewerVersion:
+      return {std::to_string(reading.version), std::to_string(kLessonVersion)};
+    case LessonFault::MissingField:
+    case LessonFault::UnknownField:
+    case LessonFault::InvalidField:
+      return {reading.field};
+    case LessonFault::None:
+    case LessonFault::NotText:
+    case LessonFault::NotALesson:
+      break;
+  }
+  return {};
+}
+
 std::string LessonText(const Lesson& lesson) {
   std::string members;
   const auto add = [&members](std::string_view key, const std::string& value) {

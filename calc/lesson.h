@@ -77,6 +77,11 @@ struct LessonReading {
 // LessonText writes them.
 LessonReading ReadLesson(std::string_view text, const std::vector<std::string>& languages);
 
+// The values a fault's message names, in order: TooLarge the limit in KiB; Damaged the line;
+// NewerVersion the file's version and this program's; MissingField, UnknownField and
+// InvalidField the field; nothing for the others.
+std::vector<std::string> LessonFaultArguments(const LessonReading& reading);
+
 // The canonical file text of `lesson` at kLessonVersion: two-space indent, the optional fields
 // only when not empty, ending with "\n". ReadLesson gives a valid lesson back unchanged.
 std::string LessonText(const Lesson& lesson);

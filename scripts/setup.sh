@@ -26,7 +26,7 @@ program_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool matchbox-window-manager imagemagick x11-utils xclip
-  desktop-file-utils appstream dpkg-dev binutils groff-base
+  desktop-file-utils appstream shared-mime-info dpkg-dev binutils groff-base
   reuse
   libmpfr-dev
   g++-aarch64-linux-gnu qemu-user

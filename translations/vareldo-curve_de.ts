@@ -80,10 +80,6 @@ Ausstrahlung</translation>
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
-        <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen (siehe --help).</translation>
-    </message>
-    <message>
         <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
         <translation>ungültige Temperatur &apos;%1&apos;: eine ganze Zahl Kelvin von %2 bis %3 angeben.</translation>
     </message>
@@ -134,22 +130,12 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
-        <translation>ungültige CSV-Form '%1': plain oder locale angeben.</translation>
+        <translation>ungültige CSV-Form &apos;%1&apos;: plain oder locale angeben.</translation>
     </message>
     <message>
         <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
         <translation>--csv-style wählt die Form der Datei von --export-csv: beide angeben.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]...
-</source>
-        <translation>Aufruf: %1 [OPTION]...
-</translation>
     </message>
     <message>
         <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
@@ -211,6 +197,30 @@ Ausstrahlung</translation>
         <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
 </source>
         <translation>Mit --export-png oder --export-csv ist keine Anzeige nötig: das Programm schreibt die Dateien, gibt die angezeigten Werte als Zeilen name=Wert aus und endet.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --lesson DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
+        <translation>unerwartetes Argument '%1': das Programm nimmt nur Optionen und eine Lektionsdatei (.%2) (siehe --help).</translation>
+    </message>
+    <message>
+        <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
+        <translation>eine Lektion legt Temperatur und Skalierung fest: entweder die Lektion oder --temperature und --scaling angeben.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LESSON.vcurve]
+</source>
+        <translation>Aufruf: %1 [OPTION]... [LEKTION.vcurve]
+</translation>
+    </message>
+    <message>
+        <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
+</source>
+        <translation>  --lesson DATEI        die Lektion DATEI (.vcurve) öffnen: ihre Temperatur, Skalierung, behaltenen Kurven und Position der Kurve, im Fenster oder in den Exporten; dasselbe wie DATEI allein
 </translation>
     </message>
 </context>
@@ -335,6 +345,49 @@ Ausstrahlung</translation>
     <message>
         <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
         <translation>&lt;b&gt;Automatisch aus&lt;/b&gt;: Alle Kurven haben den Maßstab der 5800-K-Kurve; so sieht man, wie stark die Ausstrahlung mit der Temperatur wächst: das Maximum mit %1&lt;sup&gt;5&lt;/sup&gt;, die Fläche mit %1&lt;sup&gt;4&lt;/sup&gt;. Bei 3040 K bleibt die Kurve flach; heißere Kurven steigen bald über den oberen Bildrand hinaus.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>It could not be read: %1.</source>
+        <translation>Sie konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far more than a lesson needs.</source>
+        <translation>Sie ist größer als %1 KiB, weit mehr, als eine Lektion braucht.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>It is damaged at line %1: cut short, or not a lesson&apos;s JSON.</source>
+        <translation>Sie ist in Zeile %1 beschädigt: abgeschnitten oder nicht das JSON einer Lektion.</translation>
+    </message>
+    <message>
+        <source>It is not a lesson file of this program.</source>
+        <translation>Sie ist keine Lektionsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>It was saved by a newer version of the program (lesson format %1; this version reads format %2).</source>
+        <translation>Sie wurde von einer neueren Version des Programms gespeichert (Lektionsformat %1; diese Version liest Format %2).</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is missing.</source>
+        <translation>Ihr Feld „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is unknown to this version of the program.</source>
+        <translation>Ihr Feld „%1“ ist dieser Version des Programms unbekannt.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” has a value the program does not allow.</source>
+        <translation>Ihr Feld „%1“ hat einen Wert, den das Programm nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The lesson “%1” was not opened. %2 Nothing was changed.</source>
+        <translation>Die Lektion „%1“ wurde nicht geöffnet. %2 Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +812,10 @@ Type a whole number and press Enter to go to it at once.</source>
 Pfeil hoch/runter ändern sie um die Schrittweite, Bild auf/Bild ab um 1000 K.
 Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -832,6 +889,30 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
         <translation>CSV-Tabellen für Tabellenkalkulationen dieser Region (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson…</source>
+        <translation>Lektion ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Save less&amp;on…</source>
+        <translation>Lektion speic&amp;hern…</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Die Lektion konnte nicht als „%1“ gespeichert werden: %2. Eine schon vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Lektionen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
     </message>
 </context>
 <context>

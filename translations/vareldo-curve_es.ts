@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
-        <translation>argumento inesperado &apos;%1&apos;: el programa solo acepta opciones (véase --help).</translation>
-    </message>
-    <message>
         <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
         <translation>temperatura no válida &apos;%1&apos;: indique un número entero de kelvin de %2 a %3.</translation>
     </message>
@@ -133,22 +129,12 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
-        <translation>forma de CSV no válida '%1': indique plain o locale.</translation>
+        <translation>forma de CSV no válida &apos;%1&apos;: indique plain o locale.</translation>
     </message>
     <message>
         <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
         <translation>--csv-style elige la forma del archivo de --export-csv: indique ambos.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]...
-</source>
-        <translation>Uso: %1 [OPCIÓN]...
-</translation>
     </message>
     <message>
         <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
@@ -210,6 +196,30 @@
         <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
 </source>
         <translation>Con --export-png o --export-csv no hace falta pantalla: el programa escribe los archivos, imprime los valores mostrados como líneas nombre=valor y termina.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --lesson ARCHIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
+        <translation>argumento inesperado '%1': el programa solo acepta opciones y un archivo de lección (.%2) (véase --help).</translation>
+    </message>
+    <message>
+        <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
+        <translation>una lección fija la temperatura y la escala: indique la lección o bien --temperature y --scaling.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LESSON.vcurve]
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [LECCIÓN.vcurve]
+</translation>
+    </message>
+    <message>
+        <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
+</source>
+        <translation>  --lesson ARCHIVO        abrir la lección ARCHIVO (.vcurve): su temperatura, escala, curvas guardadas y posición del gráfico, en la ventana o en las exportaciones; lo mismo que dar ARCHIVO solo
 </translation>
     </message>
 </context>
@@ -334,6 +344,49 @@
     <message>
         <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
         <translation>&lt;b&gt;Automática no&lt;/b&gt;: todas las curvas usan la escala de la curva de 5800 K, así se ve cuánto crece la exitancia con la temperatura: el máximo como %1&lt;sup&gt;5&lt;/sup&gt;, el área como %1&lt;sup&gt;4&lt;/sup&gt;. A 3040 K la curva queda baja; las curvas más calientes pronto sobrepasan el borde superior de la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>It could not be read: %1.</source>
+        <translation>No se pudo leer: %1.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far more than a lesson needs.</source>
+        <translation>Ocupa más de %1 KiB, mucho más de lo que necesita una lección.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>No es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>It is damaged at line %1: cut short, or not a lesson&apos;s JSON.</source>
+        <translation>Está dañada en la línea %1: cortada, o no es el JSON de una lección.</translation>
+    </message>
+    <message>
+        <source>It is not a lesson file of this program.</source>
+        <translation>No es un archivo de lección de este programa.</translation>
+    </message>
+    <message>
+        <source>It was saved by a newer version of the program (lesson format %1; this version reads format %2).</source>
+        <translation>La guardó una versión más nueva del programa (formato de lección %1; esta versión lee el formato %2).</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is missing.</source>
+        <translation>Falta su campo «%1».</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is unknown to this version of the program.</source>
+        <translation>Su campo «%1» es desconocido para esta versión del programa.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” has a value the program does not allow.</source>
+        <translation>Su campo «%1» tiene un valor que el programa no admite.</translation>
+    </message>
+    <message>
+        <source>The lesson “%1” was not opened. %2 Nothing was changed.</source>
+        <translation>La lección «%1» no se abrió. %2 No se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +811,10 @@ Type a whole number and press Enter to go to it at once.</source>
 Arriba/Abajo la cambian según el paso, Re Pág/Av Pág en 1000 K.
 Escriba un número entero y pulse Intro para ir a él directamente.</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -831,6 +888,30 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
         <translation>Tablas CSV para las hojas de cálculo de esta región (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson…</source>
+        <translation>&amp;Abrir lección…</translation>
+    </message>
+    <message>
+        <source>Save less&amp;on…</source>
+        <translation>Guardar lecci&amp;ón…</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>No se pudo guardar la lección como «%1»: %2. Un archivo ya existente queda sin cambios.</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Guardar lección</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Lecciones (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir lección</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
-        <translation>argument inattendu « %1 » : le programme n&apos;accepte que des options (voir --help).</translation>
-    </message>
-    <message>
         <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
         <translation>température invalide « %1 » : donner un nombre entier de kelvins de %2 à %3.</translation>
     </message>
@@ -133,27 +129,17 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
-        <translation>forme de CSV invalide '%1' : donnez plain ou locale.</translation>
+        <translation>forme de CSV invalide &apos;%1&apos; : donnez plain ou locale.</translation>
     </message>
     <message>
         <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
         <translation>--csv-style choisit la forme du fichier de --export-csv : donnez les deux.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]...
-</source>
-        <translation>Usage : %1 [OPTION]...
-</translation>
-    </message>
-    <message>
         <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
 </source>
-        <translation>Montre l'exitance spectrale d'un corps noir en fonction de la longueur d'onde, son maximum, sa puissance totale, la part visible et la couleur dans laquelle il brille.
+        <translation>Montre l&apos;exitance spectrale d&apos;un corps noir en fonction de la longueur d&apos;onde, son maximum, sa puissance totale, la part visible et la couleur dans laquelle il brille.
 </translation>
     </message>
     <message>
@@ -171,13 +157,13 @@
     <message>
         <source>  --scaling auto|fixed  automatic scaling, or the fixed scale of the 5800 K curve (default auto)
 </source>
-        <translation>  --scaling auto|fixed    échelle automatique, ou l'échelle fixe de la courbe à 5800 K (par défaut auto)
+        <translation>  --scaling auto|fixed    échelle automatique, ou l&apos;échelle fixe de la courbe à 5800 K (par défaut auto)
 </translation>
     </message>
     <message>
         <source>  --export-png FILE     write the plot picture to FILE (PNG), open no window
 </source>
-        <translation>  --export-png FICHIER    écrire l'image de la courbe dans FICHIER (PNG), sans ouvrir de fenêtre
+        <translation>  --export-png FICHIER    écrire l&apos;image de la courbe dans FICHIER (PNG), sans ouvrir de fenêtre
 </translation>
     </message>
     <message>
@@ -191,7 +177,7 @@
                         the values with commas and a decimal point (default), or as the spreadsheets of the user&apos;s region read them
 </source>
         <translation>  --csv-style plain|locale
-                          les valeurs avec des virgules et un point décimal (par défaut), ou comme les lisent les tableurs de la région de l'utilisateur
+                          les valeurs avec des virgules et un point décimal (par défaut), ou comme les lisent les tableurs de la région de l&apos;utilisateur
 </translation>
     </message>
     <message>
@@ -209,7 +195,31 @@
     <message>
         <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
 </source>
-        <translation>Avec --export-png ou --export-csv, aucun affichage n'est nécessaire : le programme écrit les fichiers, imprime les valeurs affichées en lignes nom=valeur et se termine.
+        <translation>Avec --export-png ou --export-csv, aucun affichage n&apos;est nécessaire : le programme écrit les fichiers, imprime les valeurs affichées en lignes nom=valeur et se termine.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --lesson FICHIER, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
+        <translation>argument inattendu « %1 » : le programme n'accepte que des options et un fichier de leçon (.%2) (voir --help).</translation>
+    </message>
+    <message>
+        <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
+        <translation>une leçon fixe la température et l'échelle : donnez soit la leçon, soit --temperature et --scaling.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LESSON.vcurve]
+</source>
+        <translation>Usage : %1 [OPTION]... [LEÇON.vcurve]
+</translation>
+    </message>
+    <message>
+        <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
+</source>
+        <translation>  --lesson FICHIER        ouvrir la leçon FICHIER (.vcurve) : sa température, son échelle, ses courbes gardées et la position du graphique, dans la fenêtre ou dans les exports ; comme donner FICHIER seul
 </translation>
     </message>
 </context>
@@ -334,6 +344,49 @@
     <message>
         <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
         <translation>&lt;b&gt;Automatique non&lt;/b&gt;&#xa0;: toutes les courbes ont l&apos;échelle de la courbe à 5800 K&#xa0;; on voit combien l&apos;exitance croît avec la température&#xa0;: le maximum comme %1&lt;sup&gt;5&lt;/sup&gt;, l&apos;aire comme %1&lt;sup&gt;4&lt;/sup&gt;. À 3040 K, la courbe reste basse&#xa0;; les courbes plus chaudes dépassent vite le haut de l&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>It could not be read: %1.</source>
+        <translation>Elle n'a pas pu être lue : %1.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far more than a lesson needs.</source>
+        <translation>Elle dépasse %1 Kio, bien plus qu'il n'en faut pour une leçon.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Ce n'est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>It is damaged at line %1: cut short, or not a lesson&apos;s JSON.</source>
+        <translation>Elle est endommagée à la ligne %1 : tronquée, ou pas le JSON d'une leçon.</translation>
+    </message>
+    <message>
+        <source>It is not a lesson file of this program.</source>
+        <translation>Ce n'est pas un fichier de leçon de ce programme.</translation>
+    </message>
+    <message>
+        <source>It was saved by a newer version of the program (lesson format %1; this version reads format %2).</source>
+        <translation>Elle a été enregistrée par une version plus récente du programme (format de leçon %1 ; cette version lit le format %2).</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is missing.</source>
+        <translation>Son champ « %1 » manque.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is unknown to this version of the program.</source>
+        <translation>Son champ « %1 » est inconnu de cette version du programme.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” has a value the program does not allow.</source>
+        <translation>Son champ « %1 » a une valeur que le programme n'autorise pas.</translation>
+    </message>
+    <message>
+        <source>The lesson “%1” was not opened. %2 Nothing was changed.</source>
+        <translation>La leçon « %1 » n'a pas été ouverte. %2 Rien n'a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +811,10 @@ Type a whole number and press Enter to go to it at once.</source>
 Haut/Bas la changent du pas choisi, Page précédente/Page suivante de 1000 K.
 Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -831,6 +888,30 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
         <translation>Tableaux CSV pour les tableurs de cette région (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson…</source>
+        <translation>&amp;Ouvrir une leçon…</translation>
+    </message>
+    <message>
+        <source>Save less&amp;on…</source>
+        <translation>Enregistrer la leço&amp;n…</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>La leçon n'a pas pu être enregistrée sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Enregistrer la leçon</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Leçons (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Ouvrir une leçon</translation>
     </message>
 </context>
 <context>

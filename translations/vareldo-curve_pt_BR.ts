@@ -79,10 +79,6 @@
 <context>
     <name>CommandLineParser</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the program takes options only (see --help).</source>
-        <translation>argumento inesperado &apos;%1&apos;: o programa aceita apenas opções (veja --help).</translation>
-    </message>
-    <message>
         <source>invalid temperature &apos;%1&apos;: give a whole number of kelvin from %2 to %3.</source>
         <translation>temperatura inválida &apos;%1&apos;: informe um número inteiro de kelvin de %2 a %3.</translation>
     </message>
@@ -133,22 +129,12 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid CSV style &apos;%1&apos;: give plain or locale.</source>
-        <translation>formato de CSV inválido '%1': informe plain ou locale.</translation>
+        <translation>formato de CSV inválido &apos;%1&apos;: informe plain ou locale.</translation>
     </message>
     <message>
         <source>--csv-style chooses the form of --export-csv&apos;s file: give both.</source>
         <translation>--csv-style escolhe o formato do arquivo de --export-csv: informe os dois.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]...
-</source>
-        <translation>Uso: %1 [OPÇÃO]...
-</translation>
     </message>
     <message>
         <source>Shows the spectral exitance of a black body over wavelength, its maximum, its total power, the visible share and the colour in which it glows.
@@ -210,6 +196,30 @@
         <source>With --export-png or --export-csv no display is needed: the program writes the files, prints the displayed values as name=value lines and exits.
 </source>
         <translation>Com --export-png ou --export-csv não é preciso tela: o programa grava os arquivos, imprime os valores exibidos como linhas nome=valor e termina.
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --lesson ARQUIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
+        <translation>argumento inesperado '%1': o programa aceita apenas opções e um arquivo de lição (.%2) (veja --help).</translation>
+    </message>
+    <message>
+        <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
+        <translation>uma lição define a temperatura e a escala: informe a lição ou então --temperature e --scaling.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LESSON.vcurve]
+</source>
+        <translation>Uso: %1 [OPÇÃO]... [LIÇÃO.vcurve]
+</translation>
+    </message>
+    <message>
+        <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
+</source>
+        <translation>  --lesson ARQUIVO        abrir a lição ARQUIVO (.vcurve): sua temperatura, escala, curvas mantidas e posição do gráfico, na janela ou nas exportações; o mesmo que dar ARQUIVO sozinho
 </translation>
     </message>
 </context>
@@ -334,6 +344,49 @@
     <message>
         <source>&lt;b&gt;Automatic off&lt;/b&gt;: all curves share the scale of the 5800 K curve, so you see how strongly the exitance grows with the temperature: the peak as %1&lt;sup&gt;5&lt;/sup&gt;, the area as %1&lt;sup&gt;4&lt;/sup&gt;. At 3040 K the curve stays low; hotter curves soon rise beyond the top of the picture.</source>
         <translation>&lt;b&gt;Automática não&lt;/b&gt;: todas as curvas usam a escala da curva de 5800 K, e assim se vê quanto a exitância cresce com a temperatura: o máximo como %1&lt;sup&gt;5&lt;/sup&gt;, a área como %1&lt;sup&gt;4&lt;/sup&gt;. A 3040 K a curva fica baixa; curvas mais quentes logo ultrapassam o topo da imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>It could not be read: %1.</source>
+        <translation>Não foi possível lê-la: %1.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far more than a lesson needs.</source>
+        <translation>Tem mais de %1 KiB, muito mais do que uma lição precisa.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>It is damaged at line %1: cut short, or not a lesson&apos;s JSON.</source>
+        <translation>Está danificada na linha %1: cortada, ou não é o JSON de uma lição.</translation>
+    </message>
+    <message>
+        <source>It is not a lesson file of this program.</source>
+        <translation>Não é um arquivo de lição deste programa.</translation>
+    </message>
+    <message>
+        <source>It was saved by a newer version of the program (lesson format %1; this version reads format %2).</source>
+        <translation>Foi salva por uma versão mais nova do programa (formato de lição %1; esta versão lê o formato %2).</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is missing.</source>
+        <translation>Falta o campo “%1”.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” is unknown to this version of the program.</source>
+        <translation>O campo “%1” é desconhecido para esta versão do programa.</translation>
+    </message>
+    <message>
+        <source>Its field “%1” has a value the program does not allow.</source>
+        <translation>O campo “%1” tem um valor que o programa não permite.</translation>
+    </message>
+    <message>
+        <source>The lesson “%1” was not opened. %2 Nothing was changed.</source>
+        <translation>A lição “%1” não foi aberta. %2 Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +811,10 @@ Type a whole number and press Enter to go to it at once.</source>
 Cima/Baixo a mudam conforme o passo, Page Up/Page Down em 1000 K.
 Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeptCurvesOverlay</name>
@@ -831,6 +888,30 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>CSV tables for this region&apos;s spreadsheets (*.csv)</source>
         <translation>Tabelas CSV para as planilhas desta região (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson…</source>
+        <translation>&amp;Abrir lição…</translation>
+    </message>
+    <message>
+        <source>Save less&amp;on…</source>
+        <translation>Salvar li&amp;ção…</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Não foi possível salvar a lição como “%1”: %2. Um arquivo já existente fica inalterado.</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Salvar lição</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Lições (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir lição</translation>
     </message>
 </context>
 <context>

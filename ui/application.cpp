@@ -18,8 +18,13 @@ namespace {
 // would append that to the window's caption.
 constexpr const char* kTitle = VARELDO_APP_NAME;
 
+// Plain text: a message may quote a file's name or a lesson's field, which are the user's text,
+// never markup.
 void showErrorBox(const QString& message) {
-  QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle), message);
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTitle), message, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 }  // namespace

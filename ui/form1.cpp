@@ -141,7 +141,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
       separator_(decimalSeparatorOf(QLocale())),
       plot_(std::make_unique<ui::PlotView>(std::move(background))) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("VARELDO CURVE"));
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
   ui::installFontSubstitutes();
   setFont(ui::defaultWindowFont());
 
@@ -165,6 +165,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   ui::showFocusCueOnceKeysAreUsed(this);
 
   bindHandlers();
+  bindLessons();
   runFormCreate();
 }
 

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "calc/calculator.h"
+#include "calc/lesson.h"
 #include "plot/run_length_picture.h"
 #include "ui/controls.h"
 #include "ui/start_state.h"
@@ -45,6 +46,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   static constexpr QSize kClientSize{1049, 713};              // [px] the controls' area
   static constexpr QRect kNormalBounds{11, 287, 1155, 1398};  // [px] restored window
   static constexpr int kPlotScrollStep = 8;                   // [px] per scroll-arrow click
+  static constexpr const char* kWindowTitle = "VARELDO CURVE";
 
   // Opens at the start state's temperature and scaling mode, by default 5800 K, automatic.
   explicit TForm1(QWidget* parent = nullptr, const ui::StartState& start = {});
@@ -75,6 +77,14 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   const calc::CalculatorState& calculatorState() const { return calculator_; }
   // The plot's readout, kept curves and exports.
   ui::PlotTools& plotTools() const;
+
+  // Lessons: the window's state as one; opening the lesson file at `path` (a file that is not
+  // one is reported, and nothing changes); and putting a lesson's state into effect, the
+  // temperature, the scaling, the kept curves and the plot's position through one cycle, its
+  // title into the window's caption. A lesson's language applies when it opens the program.
+  calc::Lesson currentLesson() const;
+  void openLesson(const QString& path);
+  void applyLesson(const calc::Lesson& lesson);
 
   // The widget that holds the controls; positions are relative to it.
   QWidget* clientArea() const { return client_; }
@@ -152,6 +162,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void processPendingEvents() override;
 
   bool event(QEvent* event) override;
+  // A lesson file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -175,6 +188,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void Recalculate();
   void applyScalingSwitch();           // the mode from the "on" button, then a cycle
   void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
+  void bindLessons();
 
   ui::StartState start_;
   QScrollArea* scroller_ = nullptr;
@@ -187,6 +201,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
   ui::TypedTemperature* typedTemperature_ = nullptr;  // owned by Edit1
+  // The title and the language of the lesson last opened, kept when the lesson is saved again.
+  std::string lessonTitle_;
+  std::string lessonLanguage_;
   // Last, so that it goes first, while every control still stands.
   std::unique_ptr<ui::PlotView> plot_;
 };

@@ -392,3 +392,21 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<FaultCase>);
 
 }  // namespace
+
+namespace {
+
+// The values a message names come from the reading of the file.
+TEST(LessonFaultArguments, AreWhatTheMessageNames) {
+  const auto arguments = [](const std::string& text) {
+    return calc::LessonFaultArguments(calc::ReadLesson(text, kLanguages));
+  };
+  EXPECT_EQ(arguments(std::string(calc::kLessonMaxBytes + 1, ' ')), std::vector<std::string>{"16"});
+  EXPECT_EQ(arguments("{\n\"format\": "), std::vector<std::string>{"2"});
+  EXPECT_EQ(arguments(R"({"format": "vareldo-curve-lesson", "version": 7})"),
+            (std::vector<std::string>{"7", "1"}));
+  EXPECT_EQ(arguments(R"({"format": "vareldo-curve-lesson", "version": 1})"),
+            std::vector<std::string>{"temperature"});
+  EXPECT_EQ(arguments("\xff"), std::vector<std::string>{});
+}
+
+}  // namespace

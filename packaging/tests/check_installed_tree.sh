@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree (a DESTDIR or an unpacked Debian package) for exactly the files a
 # desktop installation of the program holds: the executable, the desktop entry, the AppStream
-# metadata, the manual page, the bash completion, the icon at each hicolor size, each PNG icon
+# metadata, the lesson files' MIME type, the manual page, the bash completion, the icon at each hicolor size, each PNG icon
 # as large as its folder says, and the machine-readable Debian copyright file; and the
-# metadata's cross-references (launchable desktop entry) with appstreamcli.
+# metadata's cross-references (launchable desktop entry) with appstreamcli, and the lesson files'
+# type in the shared MIME database.
 #
 # Usage: check_installed_tree.sh ROOT   (ROOT holds usr/)
 set -euo pipefail
@@ -20,6 +21,7 @@ expected_files() {
   echo usr/bin/vareldo-curve
   echo "usr/share/applications/$app_id.desktop"
   echo "usr/share/metainfo/$app_id.metainfo.xml"
+  echo "usr/share/mime/packages/$app_id.xml"
   echo usr/share/man/man1/vareldo-curve.1
   echo usr/share/bash-completion/completions/vareldo-curve
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -74,6 +76,23 @@ check_copyright() {
     fail "$copyright does not name /usr/share/common-licenses/GPL-3"
 }
 
+# The lesson type as the shared MIME database builds it: *.vcurve files are of the type the
+# desktop entry opens.
+check_lesson_type() {
+  local mime_type database
+  mime_type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$root/usr/share/applications/$app_id.desktop")
+  [[ -n "$mime_type" ]] || { fail "the desktop entry names no MIME type"; return; }
+  database=$(mktemp -d)
+  mkdir "$database/packages"
+  cp "$root/usr/share/mime/packages/$app_id.xml" "$database/packages/"
+  if ! update-mime-database "$database"; then
+    fail "update-mime-database rejects $app_id.xml"
+  elif ! grep -qxF "50:$mime_type:*.vcurve" "$database/globs2"; then
+    fail "the MIME database does not give *.vcurve the type $mime_type"
+  fi
+  rm -rf "$database"
+}
+
 check_metadata_references() {
   appstreamcli validate-tree --no-net --strict "$root" ||
     fail "appstreamcli validate-tree rejects the installed metadata"
@@ -83,6 +102,7 @@ check_file_list
 check_executable
 check_icon_sizes
 check_copyright
+check_lesson_type
 check_metadata_references
 ((failures == 0)) || exit 1
 echo "PASS: installed tree under $root"

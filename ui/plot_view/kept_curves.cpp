@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/layout_fonts.h"
+
 namespace ui {
 
 namespace {
@@ -165,6 +167,14 @@ void KeptCurves::clear() {
   }
 }
 
+void KeptCurves::replace(const std::vector<std::int32_t>& temperatures) {
+  set_.clear();
+  for (const std::int32_t temperature : temperatures) {
+    set_.keep(temperature);
+  }
+  changedSet();
+}
+
 void KeptCurves::changedSet() {
   curves_.clear();
   for (const calc::KeptCurveSet::Curve& curve : set_.curves()) {
@@ -228,6 +238,7 @@ QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& cur
   QImage seen = picture.convertToFormat(QImage::Format_RGB32);
   {
     QPainter painter(&seen);
+    painter.setFont(defaultWindowFont());  // the labels' font, as the window shows them
     paintKeptCurves(painter, curves, seen.size(), seen.rect());
   }
   return seen.convertToFormat(QImage::Format_RGB888);

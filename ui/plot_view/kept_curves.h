@@ -49,6 +49,8 @@ class KeptCurves : public QObject {
   // colour passes to the new one. A temperature already kept changes nothing.
   void keep(std::int32_t temperature);
   void clear();
+  // Keeps exactly the curves of `temperatures`, oldest first, in place of any kept before.
+  void replace(const std::vector<std::int32_t>& temperatures);
   bool contains(std::int32_t temperature) const { return set_.contains(temperature); }
   bool empty() const { return set_.empty(); }
   // Oldest first.
@@ -107,7 +109,8 @@ void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
 QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
                            const std::vector<KeptCurveLabel>& labels, const QSize& picture);
 
-// `picture` with the placed curves drawn over it, in 24-bit RGB.
+// `picture` with the placed curves drawn over it, their labels in the window's font, in 24-bit
+// RGB.
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves);
 
 // A transparent layer over the plot picture that shows the kept curves. It takes no mouse

@@ -16,13 +16,22 @@
 
 #include "ui/application.h"
 #include "ui/export.h"
+#include "ui/lesson_file.h"
 
 namespace ui {
 
 namespace {
 
 QString fileSuffix(PlotTools::SaveKind kind) {
-  return kind == PlotTools::SaveKind::Picture ? QStringLiteral("png") : QStringLiteral("csv");
+  switch (kind) {
+    case PlotTools::SaveKind::Picture:
+      return QStringLiteral("png");
+    case PlotTools::SaveKind::Values:
+      return QStringLiteral("csv");
+    case PlotTools::SaveKind::Lesson:
+      break;
+  }
+  return QLatin1String(kLessonSuffix);
 }
 
 QStandardPaths::StandardLocation folderFor(PlotTools::SaveKind kind) {
@@ -46,7 +55,8 @@ PlotTools::PlotTools(PlotContext context)
       readout_(new ReadoutBox(context_.box->viewport())),
       menu_(new QMenu(context_.window)),
       savePathQuery_(
-          [this](SaveKind kind, const QString& path) { return askSavePath(kind, path); }) {
+          [this](SaveKind kind, const QString& path) { return askSavePath(kind, path); }),
+      openPathQuery_([this](const QString& folder) { return askOpenPath(folder); }) {
   setObjectName(QStringLiteral("PlotTools"));
   menu_->setObjectName(QStringLiteral("PlotMenu"));
   keep_ =
@@ -58,6 +68,10 @@ PlotTools::PlotTools(PlotContext context)
   savePicture_ = addAction(tr("&Save picture…"), QKeySequence::Save, &PlotTools::savePictureFile);
   saveValues_ = addAction(tr("Save &values…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           &PlotTools::saveValuesFile);
+  menu_->addSeparator();
+  openLesson_ = addAction(tr("&Open lesson…"), QKeySequence::Open, &PlotTools::openLessonFile);
+  saveLesson_ = addAction(tr("Save less&on…"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                          &PlotTools::saveLessonFile);
   clear_->setEnabled(false);
 
   context_.picture->setMouseTracking(true);
@@ -83,7 +97,8 @@ QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
 // that takes the focus to the plot.
 QString PlotTools::shortcutList() const {
   QStringList lines{tr("Right-click for the curve menu:")};
-  for (const QAction* action : {keep_, clear_, copy_, savePicture_, saveValues_}) {
+  for (const QAction* action :
+       {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_, saveLesson_}) {
     lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
                                action->shortcut().toString(QKeySequence::NativeText));
   }
@@ -183,6 +198,29 @@ void PlotTools::saveValuesFile() {
   });
 }
 
+void PlotTools::openLessonFile() {
+  if (!lessonHooks_.open) {
+    return;
+  }
+  const QString folder = lastFolder_.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : lastFolder_;
+  const QString path = openPathQuery_(folder);
+  if (!path.isEmpty()) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lessonHooks_.open(path);
+  }
+}
+
+void PlotTools::saveLessonFile() {
+  if (!lessonHooks_.current) {
+    return;
+  }
+  save(SaveKind::Lesson, [this](const SaveChoice& choice) {
+    return writeFile(choice.path, LessonFile::bytes(lessonHooks_.current()));
+  });
+}
+
 // Asks for the path and writes the file; a failure is shown to the user.
 void PlotTools::save(SaveKind kind, const std::function<QString(const SaveChoice& choice)>& write) {
   const SaveChoice choice = savePathQuery_(kind, suggestedPath(kind));
@@ -194,11 +232,20 @@ void PlotTools::save(SaveKind kind, const std::function<QString(const SaveChoice
   if (reason.isEmpty()) {
     return;
   }
-  const QString message =
-      kind == SaveKind::Picture
-          ? tr("The picture could not be saved as “%1”: %2. A file already there is unchanged.")
-          : tr("The values could not be saved as “%1”: %2. A file already there is unchanged.");
-  Application::reportError(message.arg(QDir::toNativeSeparators(choice.path), reason));
+  Application::reportError(
+      failedSaveTemplate(kind).arg(QDir::toNativeSeparators(choice.path), reason));
+}
+
+QString PlotTools::failedSaveTemplate(SaveKind kind) {
+  switch (kind) {
+    case SaveKind::Picture:
+      return tr("The picture could not be saved as “%1”: %2. A file already there is unchanged.");
+    case SaveKind::Values:
+      return tr("The values could not be saved as “%1”: %2. A file already there is unchanged.");
+    case SaveKind::Lesson:
+      break;
+  }
+  return tr("The lesson could not be saved as “%1”: %2. A file already there is unchanged.");
 }
 
 // "vareldo-curve-5800K.png" in the folder of the last save, or the user's pictures or
@@ -214,15 +261,11 @@ QString PlotTools::suggestedPath(SaveKind kind) const {
 }
 
 PlotTools::SaveChoice PlotTools::askSavePath(SaveKind kind, const QString& suggestedPath) {
-  const bool picture = kind == SaveKind::Picture;
-  QFileDialog dialog(context_.window, picture ? tr("Save picture") : tr("Save values"));
+  QFileDialog dialog(context_.window, saveTitle(kind));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  const QStringList forms =
-      picture ? QStringList{tr("PNG pictures (*.png)")}
-              : QStringList{tr("CSV tables (*.csv)"),
-                            tr("CSV tables for this region's spreadsheets (*.csv)")};
+  const QStringList forms = saveForms(kind);
   dialog.setNameFilters(forms);
-  if (!picture) {
+  if (kind == SaveKind::Values) {
     dialog.selectNameFilter(forms.value(lastValuesForm_));
   }
   dialog.setDefaultSuffix(fileSuffix(kind));
@@ -233,6 +276,37 @@ PlotTools::SaveChoice PlotTools::askSavePath(SaveKind kind, const QString& sugge
   }
   return {dialog.selectedFiles().constFirst(),
           static_cast<int>(std::max<qsizetype>(0, forms.indexOf(dialog.selectedNameFilter())))};
+}
+
+QString PlotTools::saveTitle(SaveKind kind) {
+  switch (kind) {
+    case SaveKind::Picture:
+      return tr("Save picture");
+    case SaveKind::Values:
+      return tr("Save values");
+    case SaveKind::Lesson:
+      break;
+  }
+  return tr("Save lesson");
+}
+
+// The forms a kind is saved in, as the file dialog names them; the first is the default.
+QStringList PlotTools::saveForms(SaveKind kind) {
+  switch (kind) {
+    case SaveKind::Picture:
+      return {tr("PNG pictures (*.png)")};
+    case SaveKind::Values:
+      return {tr("CSV tables (*.csv)"), tr("CSV tables for this region's spreadsheets (*.csv)")};
+    case SaveKind::Lesson:
+      break;
+  }
+  return {lessonFilter()};
+}
+
+QString PlotTools::lessonFilter() { return tr("Lessons (*.%1)").arg(QLatin1String(kLessonSuffix)); }
+
+QString PlotTools::askOpenPath(const QString& folder) {
+  return QFileDialog::getOpenFileName(context_.window, tr("Open lesson"), folder, lessonFilter());
 }
 
 }  // namespace ui

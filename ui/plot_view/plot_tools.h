@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include "calc/lesson.h"
 #include "ui/plot_view/kept_curves.h"
 #include "ui/plot_view/plot_context.h"
 #include "ui/plot_view/readout.h"
@@ -27,7 +28,7 @@ namespace ui {
 class PlotTools : public QObject {
   Q_OBJECT
  public:
-  enum class SaveKind { Picture, Values };
+  enum class SaveKind { Picture, Values, Lesson };
   // Where to save and in which of the forms offered for the kind: for values 0 is the plain
   // CSV and 1 the CSV for the spreadsheets of the user's region. An empty path means cancelled.
   struct SaveChoice {
@@ -40,6 +41,13 @@ class PlotTools : public QObject {
   static constexpr int kRegionalValues = 1;
   // Asks where to save and in which form, starting from `suggestedPath`.
   using SavePathQuery = std::function<SaveChoice(SaveKind kind, const QString& suggestedPath)>;
+  // Asks which lesson to open, starting in `folder`; an empty result means cancelled.
+  using OpenPathQuery = std::function<QString(const QString& folder)>;
+  // The window's side of lessons: its state as a lesson, and opening the lesson at a path.
+  struct LessonHooks {
+    std::function<calc::Lesson()> current;
+    std::function<void(const QString& path)> open;
+  };
 
   // Joins the plot in `context`. The tools are destroyed before the widgets, so that no
   // event of a widget reaches them from a window half torn down.
@@ -50,17 +58,24 @@ class PlotTools : public QObject {
   QAction* copyAction() const { return copy_; }
   QAction* savePictureAction() const { return savePicture_; }
   QAction* saveValuesAction() const { return saveValues_; }
+  QAction* openLessonAction() const { return openLesson_; }
+  QAction* saveLessonAction() const { return saveLesson_; }
   QMenu* contextMenu() const { return menu_; }
 
   const KeptCurves& keptCurves() const { return kept_; }
+  // Keeps exactly the curves of `temperatures`, oldest first (a lesson's).
+  void keepOnly(const std::vector<std::int32_t>& temperatures) { kept_.replace(temperatures); }
   KeptCurvesOverlay* overlay() const { return overlay_; }
   const ReadoutBox* readout() const { return readout_; }
 
   // The plot picture with the kept curves over it, as the window shows it.
   QImage pictureAsSeen() const;
 
-  // Replaces the file dialog (tests answer it themselves).
+  // Replace the file dialogs (tests answer them themselves).
   void setSavePathQuery(SavePathQuery query) { savePathQuery_ = std::move(query); }
+  void setOpenPathQuery(OpenPathQuery query) { openPathQuery_ = std::move(query); }
+  // Lessons are saved and opened through the window; without hooks their actions do nothing.
+  void setLessonHooks(LessonHooks hooks) { lessonHooks_ = std::move(hooks); }
 
   // The plot picture has been redrawn for the calculator's current state. Returns the part of
   // the picture to repaint for the tools: where the kept curves were and are now.
@@ -77,10 +92,17 @@ class PlotTools : public QObject {
   void copyPicture();
   void savePictureFile();
   void saveValuesFile();
+  void openLessonFile();
+  void saveLessonFile();
+  QString askOpenPath(const QString& folder);
   void keptCurvesChanged();
   void scrolled();
   void updateReadout();
   SaveChoice askSavePath(SaveKind kind, const QString& suggestedPath);
+  static QString saveTitle(SaveKind kind);
+  static QStringList saveForms(SaveKind kind);
+  static QString failedSaveTemplate(SaveKind kind);
+  static QString lessonFilter();
   QString suggestedPath(SaveKind kind) const;
   void save(SaveKind kind, const std::function<QString(const SaveChoice& choice)>& write);
 
@@ -94,8 +116,12 @@ class PlotTools : public QObject {
   QAction* copy_;
   QAction* savePicture_;
   QAction* saveValues_;
+  QAction* openLesson_;
+  QAction* saveLesson_;
   std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
   SavePathQuery savePathQuery_;
+  OpenPathQuery openPathQuery_;
+  LessonHooks lessonHooks_;
   QString lastFolder_;      // where the last file was saved
   int lastValuesForm_ = 0;  // the form the values were last saved in
 };

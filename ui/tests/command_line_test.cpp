@@ -23,7 +23,10 @@
 
 #include "test_support/qt_warnings.h"
 #include "ui/application.h"
+#include "ui/export.h"
 #include "ui/form1.h"
+#include "ui/lesson_file.h"
+#include "ui/plot_view/plot_tools.h"
 
 Q_DECLARE_METATYPE(ui::StartState)
 
@@ -304,11 +307,17 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QByteArray>("at500nm");
     const QByteArray column = "spectral_exitance_W_per_m2_per_nm_at_5800_K";
     QTest::newRow("German, spreadsheet form")
-        << "de_DE.UTF-8" << "locale" << "wavelength_nm;" + column << QByteArray("500;8,426648419e+04");
+        << "de_DE.UTF-8"
+        << "locale"
+        << "wavelength_nm;" + column << QByteArray("500;8,426648419e+04");
     QTest::newRow("German, plain form")
-        << "de_DE.UTF-8" << "plain" << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
+        << "de_DE.UTF-8"
+        << "plain"
+        << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
     QTest::newRow("British, spreadsheet form")
-        << "en_GB.UTF-8" << "locale" << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
+        << "en_GB.UTF-8"
+        << "locale"
+        << "wavelength_nm," + column << QByteArray("500,8.426648419e+04");
   }
 
   void csvStyleFollowsTheRegion() {
@@ -319,8 +328,8 @@ class CommandLineTest : public QObject {
     QTemporaryDir folder;
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("LC_ALL"), region);
-    const Run run =
-        runProgram({"--csv-style=" + style, "--export-csv", "sun.csv"}, folder.path(), {}, environment);
+    const Run run = runProgram({"--csv-style=" + style, "--export-csv", "sun.csv"}, folder.path(),
+                               {}, environment);
     QCOMPARE(run.status, 0);
     QFile file(folder.filePath(QStringLiteral("sun.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -353,6 +362,70 @@ class CommandLineTest : public QObject {
              valuesText({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(),
                          form.Edit4->text().remove(QStringLiteral(" %")), form.Label1->text(),
                          form.Label2->text(), form.Shape8->brushColour().name().toUpper()}));
+  }
+
+  // A lesson on the command line, by --lesson or alone: the exports show its state with its
+  // kept curves, as the window's "Save picture" and "Save values" do; a file that is no lesson,
+  // or a lesson beside a temperature or scaling of its own, ends with status 2 and writes
+  // nothing.
+  void lessonOnTheCommandLine_data() {
+    QTest::addColumn<QByteArray>("lesson");  // written to "a.vcurve"
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");  // a pattern; empty: nothing on standard error
+    const QByteArray stars =
+        ui::LessonFile::bytes(calc::Lesson{13000, false, {3040, 5800}, 0, "", ""});
+    QTest::newRow("--lesson with both exports")
+        << stars
+        << QStringList{"--lesson", "a.vcurve", "--export-png", "p.png", "--export-csv", "v.csv"}
+        << 0 << "";
+    QTest::newRow("the lesson alone, as a double-click gives it")
+        << stars << QStringList{"a.vcurve", "--export-csv", "v.csv"} << 0 << "";
+    QTest::newRow("a damaged lesson")
+        << stars.left(40) << QStringList{"a.vcurve", "--export-csv", "v.csv"} << 2
+        << "^vareldo-curve: The lesson “a.vcurve” was not opened. It is damaged at line 3";
+    QTest::newRow("no lesson file there")
+        << QByteArray() << QStringList{"--lesson", "b.vcurve", "--export-csv", "v.csv"} << 2
+        << "^vareldo-curve: The lesson “b.vcurve” was not opened. It could not be read";
+    QTest::newRow("a lesson and a temperature")
+        << stars
+        << QStringList{"--lesson", "a.vcurve", "--temperature", "5800", "--export-csv", "v.csv"}
+        << 2 << "^vareldo-curve: a lesson sets the temperature and the scaling";
+    QTest::newRow("two lessons") << stars
+                                 << QStringList{"--lesson", "a.vcurve", "a.vcurve", "--export-csv",
+                                                "v.csv"}
+                                 << 2 << "^vareldo-curve: unexpected argument 'a.vcurve'";
+  }
+
+  void lessonOnTheCommandLine() {
+    QFETCH(QByteArray, lesson);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("a.vcurve")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lesson) == lesson.size());
+    file.close();
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    if (status != 0) {
+      QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+      QCOMPARE(run.files, QStringList{"a.vcurve"});
+      return;
+    }
+    QCOMPARE(run.err, QString());
+    TForm1 form;
+    const std::optional<calc::Lesson> opened = ui::LessonFile::read(file.fileName()).lesson;
+    QVERIFY(opened.has_value());
+    form.applyLesson(*opened);
+    QFile values(folder.filePath(QStringLiteral("v.csv")));
+    QVERIFY(values.open(QIODevice::ReadOnly));
+    QCOMPARE(values.readAll(), ui::valuesCsv(13000, {3040, 5800}));
+    if (arguments.contains(QStringLiteral("p.png"))) {
+      const QImage exported(folder.filePath(QStringLiteral("p.png")));
+      QCOMPARE(exported.convertToFormat(QImage::Format_RGB888),
+               form.plotTools().pictureAsSeen().convertToFormat(QImage::Format_RGB888));
+    }
   }
 
   // A full disk, as a limit on the size of the files the program may write: the export
@@ -488,7 +561,8 @@ class CommandLineTest : public QObject {
     }
     const bool csvExpected = status == 0 && target != Target::NullDevice;
     if (csvExpected) {
-      QVERIFY(received.startsWith("wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K\n10,"));
+      QVERIFY(
+          received.startsWith("wavelength_nm,spectral_exitance_W_per_m2_per_nm_at_5800_K\n10,"));
       QCOMPARE(received.count('\n'), 2501);
     } else if (target == Target::ExistingFile || target == Target::ReadOnlyFile) {
       QCOMPARE(received, kOldContents);
