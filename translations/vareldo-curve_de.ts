@@ -205,7 +205,7 @@ Ausstrahlung</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
-        <translation>unerwartetes Argument '%1': das Programm nimmt nur Optionen und eine Lektionsdatei (.%2) (siehe --help).</translation>
+        <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen und eine Lektionsdatei (.%2) (siehe --help).</translation>
     </message>
     <message>
         <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
@@ -479,6 +479,31 @@ Ausstrahlung</translation>
         <source>Save values for this region&apos;s spreadsheets…</source>
         <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
         <translation>Werte für Tabellenkalkulationen dieser Region speichern…</translation>
+    </message>
+    <message>
+        <source>kept (up to %1 temperatures from %2 to %3 K, each once)</source>
+        <extracomment>&quot;kept&quot; is the address&apos;s parameter name; %1 is how many, %2 and %3 the range&apos;s ends.</extracomment>
+        <translation>kept (bis zu %1 Temperaturen von %2 bis %3 K, jede einmal)</translation>
+    </message>
+    <message>
+        <source>scroll (%1 to %2)</source>
+        <extracomment>&quot;scroll&quot; is the address&apos;s parameter name; %1 and %2 are the range&apos;s ends.</extracomment>
+        <translation>scroll (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>Copy link to this view</source>
+        <extracomment>The plot&apos;s menu: the page&apos;s address with its state, for a lesson link.</extracomment>
+        <translation>Link zu dieser Ansicht kopieren</translation>
+    </message>
+    <message>
+        <source>Link to this view, copied: %1</source>
+        <extracomment>A notice under the window; %1 is the address.</extracomment>
+        <translation>Link zu dieser Ansicht, kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Link to this view: %1</source>
+        <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
+        <translation>Link zu dieser Ansicht: %1</translation>
     </message>
 </context>
 <context>

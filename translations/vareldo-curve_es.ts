@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
-        <translation>argumento inesperado '%1': el programa solo acepta opciones y un archivo de lección (.%2) (véase --help).</translation>
+        <translation>argumento inesperado &apos;%1&apos;: el programa solo acepta opciones y un archivo de lección (.%2) (véase --help).</translation>
     </message>
     <message>
         <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
@@ -478,6 +478,31 @@
         <source>Save values for this region&apos;s spreadsheets…</source>
         <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
         <translation>Guardar valores para las hojas de cálculo de esta región…</translation>
+    </message>
+    <message>
+        <source>kept (up to %1 temperatures from %2 to %3 K, each once)</source>
+        <extracomment>&quot;kept&quot; is the address&apos;s parameter name; %1 is how many, %2 and %3 the range&apos;s ends.</extracomment>
+        <translation>kept (hasta %1 temperaturas de %2 a %3 K, cada una una vez)</translation>
+    </message>
+    <message>
+        <source>scroll (%1 to %2)</source>
+        <extracomment>&quot;scroll&quot; is the address&apos;s parameter name; %1 and %2 are the range&apos;s ends.</extracomment>
+        <translation>scroll (de %1 a %2)</translation>
+    </message>
+    <message>
+        <source>Copy link to this view</source>
+        <extracomment>The plot&apos;s menu: the page&apos;s address with its state, for a lesson link.</extracomment>
+        <translation>Copiar el enlace a esta vista</translation>
+    </message>
+    <message>
+        <source>Link to this view, copied: %1</source>
+        <extracomment>A notice under the window; %1 is the address.</extracomment>
+        <translation>Enlace a esta vista, copiado: %1</translation>
+    </message>
+    <message>
+        <source>Link to this view: %1</source>
+        <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
+        <translation>Enlace a esta vista: %1</translation>
     </message>
 </context>
 <context>

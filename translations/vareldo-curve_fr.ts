@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
-        <translation>argument inattendu « %1 » : le programme n'accepte que des options et un fichier de leçon (.%2) (voir --help).</translation>
+        <translation>argument inattendu « %1 » : le programme n&apos;accepte que des options et un fichier de leçon (.%2) (voir --help).</translation>
     </message>
     <message>
         <source>a lesson sets the temperature and the scaling: give either the lesson or --temperature and --scaling.</source>
-        <translation>une leçon fixe la température et l'échelle : donnez soit la leçon, soit --temperature et --scaling.</translation>
+        <translation>une leçon fixe la température et l&apos;échelle : donnez soit la leçon, soit --temperature et --scaling.</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [LESSON.vcurve]
@@ -350,23 +350,23 @@
     <name>LessonFile</name>
     <message>
         <source>It could not be read: %1.</source>
-        <translation>Elle n'a pas pu être lue : %1.</translation>
+        <translation>Elle n&apos;a pas pu être lue : %1.</translation>
     </message>
     <message>
         <source>It is larger than %1 KiB, far more than a lesson needs.</source>
-        <translation>Elle dépasse %1 Kio, bien plus qu'il n'en faut pour une leçon.</translation>
+        <translation>Elle dépasse %1 Kio, bien plus qu&apos;il n&apos;en faut pour une leçon.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation>Ce n'est pas du texte UTF-8.</translation>
+        <translation>Ce n&apos;est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>It is damaged at line %1: cut short, or not a lesson&apos;s JSON.</source>
-        <translation>Elle est endommagée à la ligne %1 : tronquée, ou pas le JSON d'une leçon.</translation>
+        <translation>Elle est endommagée à la ligne %1 : tronquée, ou pas le JSON d&apos;une leçon.</translation>
     </message>
     <message>
         <source>It is not a lesson file of this program.</source>
-        <translation>Ce n'est pas un fichier de leçon de ce programme.</translation>
+        <translation>Ce n&apos;est pas un fichier de leçon de ce programme.</translation>
     </message>
     <message>
         <source>It was saved by a newer version of the program (lesson format %1; this version reads format %2).</source>
@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>Its field “%1” has a value the program does not allow.</source>
-        <translation>Son champ « %1 » a une valeur que le programme n'autorise pas.</translation>
+        <translation>Son champ « %1 » a une valeur que le programme n&apos;autorise pas.</translation>
     </message>
     <message>
         <source>The lesson “%1” was not opened. %2 Nothing was changed.</source>
-        <translation>La leçon « %1 » n'a pas été ouverte. %2 Rien n'a été modifié.</translation>
+        <translation>La leçon « %1 » n&apos;a pas été ouverte. %2 Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -478,6 +478,31 @@
         <source>Save values for this region&apos;s spreadsheets…</source>
         <extracomment>The plot&apos;s menu: the values as CSV with the decimal separator of the user&apos;s region.</extracomment>
         <translation>Enregistrer les valeurs pour les tableurs de cette région…</translation>
+    </message>
+    <message>
+        <source>kept (up to %1 temperatures from %2 to %3 K, each once)</source>
+        <extracomment>&quot;kept&quot; is the address&apos;s parameter name; %1 is how many, %2 and %3 the range&apos;s ends.</extracomment>
+        <translation>kept (jusqu’à %1 températures de %2 à %3 K, chacune une fois)</translation>
+    </message>
+    <message>
+        <source>scroll (%1 to %2)</source>
+        <extracomment>&quot;scroll&quot; is the address&apos;s parameter name; %1 and %2 are the range&apos;s ends.</extracomment>
+        <translation>scroll (de %1 à %2)</translation>
+    </message>
+    <message>
+        <source>Copy link to this view</source>
+        <extracomment>The plot&apos;s menu: the page&apos;s address with its state, for a lesson link.</extracomment>
+        <translation>Copier le lien vers cette vue</translation>
+    </message>
+    <message>
+        <source>Link to this view, copied: %1</source>
+        <extracomment>A notice under the window; %1 is the address.</extracomment>
+        <translation>Lien vers cette vue, copié : %1</translation>
+    </message>
+    <message>
+        <source>Link to this view: %1</source>
+        <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
+        <translation>Lien vers cette vue : %1</translation>
     </message>
 </context>
 <context>
@@ -899,7 +924,7 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     </message>
     <message>
         <source>The lesson could not be saved as “%1”: %2. A file already there is unchanged.</source>
-        <translation>La leçon n'a pas pu être enregistrée sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+        <translation>La leçon n&apos;a pas pu être enregistrée sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
     </message>
     <message>
         <source>Save lesson</source>

@@ -7,11 +7,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/plot_geometry.h"
@@ -101,6 +103,17 @@ plot::RunLengthPicture backgroundOf(const std::uint8_t* rgba, int width, int hei
   return plot::RunLengthPicture::of(bitmap);
 }
 
+// The parts of `text` between the separators.
+std::vector<std::string> splitAt(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 }  // namespace
 
 extern "C" {
@@ -137,8 +150,57 @@ EMSCRIPTEN_KEEPALIVE int vc_type_temperature(const char* text) {
   return gPage != nullptr ? static_cast<int>(gPage->typeTemperature(text)) : 0;
 }
 
+// Opens the lesson file whose `size` bytes are at `bytes`, with the page's languages
+// (`languages`, separated by commas). Returns, separated by tabs, the fault as
+// calc::LessonFault numbers it, then for a lesson (0) the plot's position, the language and the
+// title, and for a fault the values its message names; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_open_lesson(const char* bytes, int size,
+                                                const char* languages) {
+  static std::string result;
+  if (gPage == nullptr) {
+    return "";
+  }
+  const calc::LessonReading reading = gPage->openLesson(
+      std::string_view(bytes, static_cast<std::size_t>(size)), splitAt(languages, ','));
+  result = std::to_string(static_cast<int>(reading.fault));
+  const std::vector<std::string> fields =
+      reading.lesson ? std::vector<std::string>{std::to_string(reading.lesson->scroll),
+                                                reading.lesson->language, reading.lesson->title}
+                     : calc::LessonFaultArguments(reading);
+  for (const std::string& field : fields) {
+    result += '\t' + field;
+  }
+  return result.c_str();
+}
+
+// The page's state as a lesson file's text, with the plot's position `scroll`, `title` and
+// `language` (UTF-8; empty: none); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_lesson_text(int scroll, const char* title,
+                                                const char* language) {
+  static std::string text;
+  text = gPage != nullptr ? calc::LessonText(gPage->lesson(scroll, title, language)) : "";
+  return text.c_str();
+}
+
+// The kept curves' temperatures, oldest first, separated by commas; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_kept_temperatures() {
+  static std::string text;
+  text.clear();
+  if (gPage != nullptr) {
+    for (const std::int32_t temperature : gPage->lesson(0, "", "").kept) {
+      text += (text.empty() ? "" : ",") + std::to_string(temperature);
+    }
+  }
+  return text.c_str();
+}
+
 // The spin control's position [K].
 EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->position() : 0; }
+
+// Whether the scaling switch is on.
+EMSCRIPTEN_KEEPALIVE bool vc_automatic_scaling() {
+  return gPage != nullptr && gPage->automaticScalingChosen();
+}
 
 // The arrows' step size [K].
 EMSCRIPTEN_KEEPALIVE int vc_step() { return gPage != nullptr ? gPage->step() : 0; }

@@ -125,6 +125,34 @@ void Page::choosePreset(int temperature) {
   guarded([this] { calc::Recalculate(state_, *this); });
 }
 
+calc::LessonReading Page::openLesson(std::string_view text,
+                                     const std::vector<std::string>& languages) {
+  calc::LessonReading reading = calc::ReadLesson(text, languages);
+  if (reading.lesson) {
+    applyLesson(*reading.lesson);
+  }
+  return reading;
+}
+
+// The kept curves first, so that the one cycle places them in the new curve's scale.
+void Page::applyLesson(const calc::Lesson& lesson) {
+  kept_.clear();
+  for (const std::int32_t temperature : lesson.kept) {
+    kept_.keep(temperature);
+  }
+  automaticScaling_ = lesson.automaticScaling;
+  state_.AutoScale = lesson.automaticScaling;
+  choosePreset(lesson.temperature);
+  if (lesson.kept.empty()) {
+    view_.showKeptCurves({});
+  }
+}
+
+calc::Lesson Page::lesson(std::int32_t scroll, std::string title, std::string language) const {
+  return {position_, automaticScaling_,   kept_.temperatures(),
+          scroll,    std::move(language), std::move(title)};
+}
+
 void Page::setOverallColor(std::uint32_t colour) { view_.showColour(colour); }
 
 void Page::setDisplayText(calc::DisplayText field, const std::string& text) {

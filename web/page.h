@@ -15,6 +15,7 @@
 
 #include "calc/calculator.h"
 #include "calc/kept_curves.h"
+#include "calc/lesson.h"
 #include "calc/temperature_text.h"
 #include "plot/curve_plotter.h"
 #include "plot/pixel_row.h"
@@ -71,6 +72,14 @@ class Page final : public calc::CalculatorPort {
   // through a cycle; anything else runs nothing and is returned as the reason.
   calc::TemperatureFault typeTemperature(std::string_view text);
 
+  // A lesson file's text (the bytes as read, up to one more than a lesson may have): read with
+  // the languages the page speaks, and where it is a lesson, its temperature, scaling and kept
+  // curves put into effect through one cycle. The page presents the rest (the plot's position,
+  // the title, the language) and a fault's message.
+  calc::LessonReading openLesson(std::string_view text, const std::vector<std::string>& languages);
+  // The page's state as a lesson, with the plot's position, title and language the page gives.
+  calc::Lesson lesson(std::int32_t scroll, std::string title, std::string language) const;
+
   std::int16_t position() const { return position_; }
   int step() const { return step_; }
 
@@ -104,6 +113,7 @@ class Page final : public calc::CalculatorPort {
   void chooseStep(int step);
   void chooseScaling(bool automaticScaling);
   void choosePreset(int temperature);
+  void applyLesson(const calc::Lesson& lesson);
 
   PageView& view_;
   std::int16_t position_;

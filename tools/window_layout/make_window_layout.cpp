@@ -28,10 +28,12 @@
 #include <memory>
 #include <utility>
 
+#include "calc/plot_geometry.h"
 #include "calc/window_choices.h"
 #include "ui/controls.h"
 #include "ui/fault_message.h"
 #include "ui/form1.h"
+#include "ui/lesson_file.h"
 #include "ui/translation.h"
 #include "ui/typed_temperature.h"
 #include "ui/up_down.h"
@@ -164,6 +166,17 @@ constexpr Message kPageMessages[] = {
     {"badScaling", kPage, QT_TRANSLATE_NOOP("Page", "scaling (auto or fixed)")},
     //: "lang" is the address's parameter name; %1 lists the languages.
     {"badLanguage", kPage, QT_TRANSLATE_NOOP("Page", "lang (%1)")},
+    //: "kept" is the address's parameter name; %1 is how many, %2 and %3 the range's ends.
+    {"badKept", kPage,
+     QT_TRANSLATE_NOOP("Page", "kept (up to %1 temperatures from %2 to %3 K, each once)")},
+    //: "scroll" is the address's parameter name; %1 and %2 are the range's ends.
+    {"badScroll", kPage, QT_TRANSLATE_NOOP("Page", "scroll (%1 to %2)")},
+    //: The plot's menu: the page's address with its state, for a lesson link.
+    {"copyLink", kPage, QT_TRANSLATE_NOOP("Page", "Copy link to this view")},
+    //: A notice under the window; %1 is the address.
+    {"linkCopied", kPage, QT_TRANSLATE_NOOP("Page", "Link to this view, copied: %1")},
+    //: A notice under the window where the browser lets nothing be copied; %1 is the address.
+    {"linkShown", kPage, QT_TRANSLATE_NOOP("Page", "Link to this view: %1")},
     //: The plot's menu: the values as CSV with the decimal separator of the user's region.
     {"saveRegionalValues", kPage,
      QT_TRANSLATE_NOOP("Page", "Save values for this region's spreadsheets…")},
@@ -173,6 +186,8 @@ constexpr Message kPageMessages[] = {
     {"copyPicture", "ui::PlotTools", "&Copy picture"},
     {"savePicture", "ui::PlotTools", "&Save picture…"},
     {"saveValues", "ui::PlotTools", "Save &values…"},
+    {"openLesson", "ui::PlotTools", "&Open lesson…"},
+    {"saveLesson", "ui::PlotTools", "Save less&on…"},
     {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
     {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
     {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},
@@ -185,7 +200,8 @@ constexpr Message kPageMessages[] = {
 // The page's messages in the language in effect, by key; with them the calculator's faults:
 // `faults` the message of each kind of fault and `computations` the words for each thing the
 // calculator computes, in the order of their enumerations; and a typed temperature's reasons
-// for not being taken, `temperatureFaults` by calc::TemperatureFault, with `temperatureKept`.
+// for not being taken, `temperatureFaults` by calc::TemperatureFault, with `temperatureKept`;
+// and a lesson file's, `lessonFaults` by calc::LessonFault, with `lessonNotOpened`.
 QJsonObject pageMessages() {
   QJsonObject messages;
   for (const Message& message : kPageMessages) {
@@ -213,6 +229,16 @@ QJsonObject pageMessages() {
   }
   messages[QStringLiteral("temperatureFaults")] = temperatureFaults;
   messages[QStringLiteral("temperatureKept")] = ui::TypedTemperature::keptTemplate();
+  QJsonArray lessonFaults;
+  for (const calc::LessonFault fault :
+       {calc::LessonFault::None, calc::LessonFault::TooLarge, calc::LessonFault::NotText,
+        calc::LessonFault::Damaged, calc::LessonFault::NotALesson, calc::LessonFault::NewerVersion,
+        calc::LessonFault::MissingField, calc::LessonFault::UnknownField,
+        calc::LessonFault::InvalidField}) {
+    lessonFaults.append(ui::LessonFile::faultTemplate(fault));
+  }
+  messages[QStringLiteral("lessonFaults")] = lessonFaults;
+  messages[QStringLiteral("lessonNotOpened")] = ui::LessonFile::notOpenedTemplate();
   return messages;
 }
 
@@ -284,6 +310,11 @@ QJsonObject describeWindow() {
         QJsonObject{{QStringLiteral("lowest"), calc::kLowestTemperature},
                     {QStringLiteral("highest"), calc::kHighestTemperature},
                     {QStringLiteral("default"), calc::kDefaultTemperature}};
+    window[QStringLiteral("lessons")] =
+        QJsonObject{{QStringLiteral("keptCapacity"), int{calc::kKeptCurveCapacity}},
+                    {QStringLiteral("maxBytes"), int{calc::kLessonMaxBytes}},
+                    {QStringLiteral("maxScroll"), calc::kPlotWidth},
+                    {QStringLiteral("suffix"), QLatin1String(ui::kLessonSuffix)}};
     for (const QWidget* widget : namedControls(form)) {
       const QJsonObject control = describe(form, widget);
       if (control.contains(QStringLiteral("kind"))) {

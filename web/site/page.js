@@ -18,6 +18,7 @@
   const {lowest: LOWEST_TEMPERATURE, highest: HIGHEST_TEMPERATURE,
          default: DEFAULT_TEMPERATURE} = layout.temperatures;  // [K]
   const [REPEAT_DELAY, REPEAT_INTERVAL] = layout.arrowRepeat;  // [ms]
+  const LESSONS = layout.lessons;  // the kept curves' number, a lesson file's limits and suffix
   const controls = new Map();  // id → element
   const laidOut = new Map(layout.controls.map((control) => [control.id, control]));  // id → layout
   let module = null;
@@ -32,7 +33,7 @@
   function requestedState() {
     const parameters = new URLSearchParams(location.search);
     const state = {temperature: DEFAULT_TEMPERATURE, automaticScaling: true, language: null,
-                   refused: []};
+                   kept: [], scroll: 0, refused: []};
     if (parameters.has('temperature')) {
       const text = parameters.get('temperature');
       const value = /^[0-9]{1,5}$/.test(text) ? Number(text) : NaN;
@@ -50,6 +51,24 @@
         state.refused.push(['badScaling']);
       }
     }
+    if (parameters.has('kept')) {
+      const kept = keptOf(parameters.get('kept'));
+      if (kept !== null) {
+        state.kept = kept;
+      } else {
+        state.refused.push(['badKept', LESSONS.keptCapacity, LOWEST_TEMPERATURE,
+                            HIGHEST_TEMPERATURE]);
+      }
+    }
+    if (parameters.has('scroll')) {
+      const text = parameters.get('scroll');
+      const value = /^[0-9]{1,4}$/.test(text) ? Number(text) : NaN;
+      if (value <= LESSONS.maxScroll) {
+        state.scroll = value;
+      } else {
+        state.refused.push(['badScroll', 0, LESSONS.maxScroll]);
+      }
+    }
     if (parameters.has('lang')) {
       const text = parameters.get('lang');
       const language = chooseLanguage([text]);
@@ -60,6 +79,16 @@
       }
     }
     return state;
+  }
+
+  // The kept curves' temperatures a link gives ("3040,13000"): each a temperature the window
+  // offers, none twice, no more than the plot keeps; null for anything else.
+  function keptOf(text) {
+    const kept = text.split(',').map((part) => (/^[0-9]{1,5}$/.test(part) ? Number(part) : NaN));
+    const allowed = kept.every((value) => value >= LOWEST_TEMPERATURE &&
+                                          value <= HIGHEST_TEMPERATURE);
+    return allowed && kept.length <= LESSONS.keptCapacity && new Set(kept).size === kept.length
+        ? kept : null;
   }
 
   // The page's message `key` in the page's language, %1, %2, … replaced by `values`.
@@ -796,10 +825,15 @@
     savePicture: () => pictureBlob().then((blob) => download(blob, fileName('png'))),
     saveValues: () => saveValues(false),
     saveRegionalValues: () => saveValues(true),
+    openLesson: () => document.getElementById('lessonFile').click(),
+    saveLesson: () => download(new Blob([lessonText()], {type: 'application/json'}),
+                               fileName(LESSONS.suffix)),
+    copyLink: () => copyLink(),
   };
   const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
     ['savePicture', 's', false], ['saveValues', 's', true], ['saveRegionalValues', null, false],
+    ['openLesson', 'o', false], ['saveLesson', 'l', false], ['copyLink', null, false],
   ];
   const SHORTCUTS = MENU.filter(([, key]) => key !== null);
 
@@ -807,6 +841,122 @@
   function saveValues(regional) {
     const csv = module.UTF8ToString(module._vc_values_csv(regional));
     download(new Blob([csv], {type: 'text/csv'}), fileName('csv'));
+  }
+
+  // ---- Lessons ------------------------------------------------------------------------------
+
+  let lessonTitle = '';  // the title of the lesson last opened, kept when it is saved again
+  let lessonLanguage = '';  // the language a lesson or the address chose; empty: the browser's
+
+  function lessonText() {
+    return withString(lessonTitle, (title) => withString(lessonLanguage, (chosen) =>
+      module.UTF8ToString(module._vc_lesson_text(
+          Math.round(controls.get('ScrollBox1').scrollLeft), title, chosen))));
+  }
+
+  // The address that opens the page in this view: temperature, scaling, kept curves, the plot's
+  // position and a chosen language.
+  function linkToView() {
+    // Digits, commas and language names only: written as they are, commas unescaped.
+    const parameters = [
+      `temperature=${module._vc_position()}`,
+      `scaling=${document.getElementById('RadioButton3Input').checked ? 'auto' : 'fixed'}`,
+    ];
+    const kept = module.UTF8ToString(module._vc_kept_temperatures());
+    if (kept) {
+      parameters.push(`kept=${kept}`);
+    }
+    parameters.push(`scroll=${Math.round(controls.get('ScrollBox1').scrollLeft)}`);
+    if (lessonLanguage) {
+      parameters.push(`lang=${lessonLanguage}`);
+    }
+    return `${location.href.split(/[?#]/)[0]}?${parameters.join('&')}`;
+  }
+
+  function copyLink() {
+    const link = linkToView();
+    const copying = navigator.clipboard ? navigator.clipboard.writeText(link)
+                                        : Promise.reject(new Error('no clipboard'));
+    copying.then(() => showNotice(message('linkCopied', link)),
+                 () => showNotice(message('linkShown', link)));
+  }
+
+  // A lesson file chosen by the user: its first bytes, one more than a lesson may have, are read
+  // as they are and handed to the module, which puts a lesson into effect or says why not.
+  function bindLessonFile() {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.id = 'lessonFile';
+    input.accept = `.${LESSONS.suffix}`;
+    input.hidden = true;
+    document.body.append(input);
+    input.addEventListener('change', () => {
+      const file = input.files[0];
+      input.value = '';
+      if (file) {
+        file.slice(0, LESSONS.maxBytes + 1).arrayBuffer()
+          .then((bytes) => openLesson(new Uint8Array(bytes), file.name))
+          .catch((error) => view.showError(String(error)));
+      }
+    });
+  }
+
+  // Opens a lesson from its bytes; `name` names the file in a message.
+  function openLesson(bytes, name) {
+    const pointer = module._malloc(bytes.length + 1);
+    let fields;
+    try {
+      module.HEAPU8.set(bytes, pointer);
+      fields = withString(Object.keys(layout.words).join(','), (languages) =>
+        module.UTF8ToString(module._vc_open_lesson(pointer, bytes.length, languages)).split('\t'));
+    } finally {
+      module._free(pointer);
+    }
+    const [fault, ...values] = fields;
+    if (fault !== '0') {
+      const words = layout.messages[language];
+      const reason = values.reduce((text, value, i) => text.replace(`%${i + 1}`, value),
+                                   words.lessonFaults[Number(fault)]);
+      view.showError(words.lessonNotOpened.replace('%1', name).replace('%2', reason));
+      return;
+    }
+    const [scroll, chosen, title] = values;
+    showLesson(Number(scroll), title, chosen);
+  }
+
+  // What the page presents of a lesson the module has put into effect: the plot's position, the
+  // title in the page's title, and a language of its own, for which the page opens anew.
+  function showLesson(scroll, title, chosen) {
+    showPosition();
+    syncScalingSwitch();
+    controls.get('ScrollBox1').scrollLeft = scroll;
+    lessonTitle = title;
+    document.title = title ? `${BASE_TITLE} – ${title}` : BASE_TITLE;
+    if (chosen && chosen !== language) {
+      lessonLanguage = chosen;
+      location.assign(linkToView());
+    }
+  }
+
+  // The scaling switch as the module's state has it after a lesson.
+  function syncScalingSwitch() {
+    const automatic = module._vc_automatic_scaling();
+    document.getElementById('RadioButton3Input').checked = automatic;
+    document.getElementById('RadioButton4Input').checked = !automatic;
+  }
+
+  // A link's kept curves and plot position, once the module has opened the page in the link's
+  // temperature and scaling.
+  function applyLinkLesson(state) {
+    if (state.kept.length > 0) {
+      const text = JSON.stringify({
+        format: 'vareldo-curve-lesson', version: 1, temperature: state.temperature,
+        scaling: state.automaticScaling ? 'auto' : 'fixed', kept: state.kept, scroll: state.scroll,
+      });
+      openLesson(new TextEncoder().encode(text), '');
+    }
+    controls.get('ScrollBox1').scrollLeft = state.scroll;
+    lessonLanguage = state.language || '';
   }
 
   function shortcutText(key, shift) {
@@ -971,6 +1121,7 @@
     showPosition();
   }
 
+  const BASE_TITLE = document.title;
   const state = requestedState();
   const language = state.language || chooseLanguage(navigator.languages || [navigator.language]) || 'en';
   buildWindow();
@@ -1002,7 +1153,9 @@
       buildMenu();
       bindShortcuts();
       bindReadout();
+      bindLessonFile();
       startModule(background, state);
+      applyLinkLesson(state);
       // Labels measured before the fonts arrived are measured again in them.
       document.fonts.ready.then(() => DISPLAY_FIELDS.map((id) => controls.get(id))
         .filter((element) => element.classList.contains('label')).forEach(growToText));

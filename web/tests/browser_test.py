@@ -334,6 +334,68 @@ class PageTest(unittest.TestCase):
         self.assertFalse(notice.get_attribute("hidden"))
         self.assertNotIn("<b>", notice.get_attribute("innerHTML"))
 
+    def menu_item(self, tool):
+        """Opens the plot's menu and returns its item for `tool`."""
+        webdriver.ActionChains(self.driver).context_click(
+            self.driver.find_element(By.ID, "Image1")).perform()
+        return self.driver.find_element(By.CSS_SELECTOR, f"[data-tool={tool}]")
+
+    def kept_colours(self):
+        return self.driver.execute_script("""
+            const layer = document.getElementById('KeptCurves');
+            const pixels = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
+            const colours = new Set();
+            for (let i = 0; i < pixels.length; i += 4) {
+              if (pixels[i + 3] === 255) {
+                colours.add((pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]).toString(16));
+              }
+            }
+            return [...colours].sort();""")
+
+    def test_lessons_open_from_links_and_files_and_save_the_same_file(self):
+        scroll = "return Math.round(document.getElementById('ScrollBox1').scrollLeft)"
+        link = "?temperature=13000&scaling=fixed&kept=3040,5800&scroll=400"
+        self.open(link)
+        _, values = desktop_export(13000, "fixed", self.exports.name)
+        self.assertEqual(self.texts(), displayed(values))
+        self.assertIn("ff00ff", self.kept_colours())
+        self.assertEqual(self.driver.execute_script(scroll), 400)
+        self.assertTrue(self.driver.find_element(By.ID, "notice").get_attribute("hidden"))
+        # The link to this view is the link it was opened with.
+        self.menu_item("copyLink").click()
+        notice = self.driver.find_element(By.ID, "notice")
+        WebDriverWait(self.driver, 10).until(lambda d: not notice.get_attribute("hidden"))
+        self.assertTrue(notice.text.endswith(link), notice.text)
+        # Saved, the lesson is the canonical file; opened in a fresh page, the same state.
+        saved = self.downloaded("vareldo-curve-13000K.vcurve", self.menu_item("saveLesson").click)
+        self.assertEqual(saved.decode(), (
+            '{\n  "format": "vareldo-curve-lesson",\n  "version": 1,\n  "temperature": 13000,\n'
+            '  "scaling": "fixed",\n  "kept": [3040, 5800],\n  "scroll": 400\n}\n'))
+        lesson = Path(self.exports.name) / "stars.vcurve"
+        lesson.write_bytes(saved.replace(b'"version": 1,', b'"version": 1,\n  "title": "Stars",'))
+        self.open()
+        self.driver.find_element(By.ID, "lessonFile").send_keys(str(lesson))
+        WebDriverWait(self.driver, 10).until(lambda d: self.texts()[0] == "13000")
+        self.assertEqual(self.texts(), displayed(values))
+        self.assertEqual(self.driver.execute_script(scroll), 400)
+        self.assertEqual(self.driver.title, "Vareldo Curve – Stars")
+        self.assertIn("ff00ff", self.kept_colours())
+        # A damaged lesson says why in the error box and changes nothing.
+        damaged = Path(self.exports.name) / "damaged.vcurve"
+        damaged.write_bytes(saved[:60])
+        self.driver.find_element(By.ID, "lessonFile").send_keys(str(damaged))
+        box = self.driver.find_element(By.ID, "errorBox")
+        WebDriverWait(self.driver, 10).until(lambda d: not box.get_attribute("hidden"))
+        self.assertIn("“damaged.vcurve” was not opened", box.text)
+        self.assertIn("line 4", box.text)
+        self.assertEqual(self.texts(), displayed(values))
+        # Bad kept curves and positions in a link are noticed, and left out.
+        self.open("?kept=3040,3040&scroll=99999")
+        notice = self.driver.find_element(By.ID, "notice")
+        self.assertIn("kept (", notice.text)
+        self.assertIn("scroll (", notice.text)
+        self.assertEqual(self.kept_colours(), [])
+
     def test_end_shows_the_end_screen_and_starts_again(self):
         self.open()
         self.driver.find_element(By.ID, "Button2").click()
@@ -433,16 +495,7 @@ class PageTest(unittest.TestCase):
         item = self.driver.find_element(By.CSS_SELECTOR, "[data-tool=saveRegionalValues]")
         self.assertEqual(self.downloaded("vareldo-curve-5800K.csv", item.click), values)
         # The kept curves show over the plot in their colours, never in the plot picture.
-        kept = self.driver.execute_script("""
-            const layer = document.getElementById('KeptCurves');
-            const pixels = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
-            const colours = new Set();
-            for (let i = 0; i < pixels.length; i += 4) {
-              if (pixels[i + 3] === 255) {
-                colours.add((pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]).toString(16));
-              }
-            }
-            return [...colours].sort();""")
+        kept = self.kept_colours()
         self.assertIn("ff00ff", kept)
         self.assertIn("ffffff", kept)
         png, _ = desktop_export(5800, "auto", self.exports.name)

@@ -283,6 +283,32 @@ TEST(PageKeptCurves, AreShownInTheCurrentCurvesScaleAfterEveryStep) {
   EXPECT_EQ(fixture.view.keptShown, shown) << "nothing kept, nothing to show";
 }
 
+// A lesson puts its temperature, scaling and kept curves into effect in one cycle, as the
+// desktop shows them; the page's state as a lesson gives the same file back.
+TEST(PageLessons, OpenInTheirStateAndSaveTheSameFile) {
+  PageFixture fixture(5800, true);
+  const calc::Lesson stars{13000, false, {3040, 5800}, 400, "de", "Three stars"};
+  const std::string text = calc::LessonText(stars);
+  const calc::LessonReading reading = fixture.page.openLesson(text, {"en", "de"});
+  ASSERT_EQ(reading.fault, calc::LessonFault::None);
+  fixture.expectDesktopState(13000, false);
+  ASSERT_EQ(fixture.view.kept.size(), 2u);
+  EXPECT_EQ(fixture.view.kept[0].temperature, 3040);
+  EXPECT_EQ(fixture.page.lesson(400, "Three stars", "de"), stars);
+}
+
+TEST(PageLessons, AFileThatIsNoLessonChangesNothing) {
+  PageFixture fixture(2500, true);
+  fixture.page.keepCurve();
+  const int partsBefore = fixture.view.partsShown;
+  const std::string text = calc::LessonText({13000, false, {}, 0, "", ""});
+  const calc::LessonReading reading =
+      fixture.page.openLesson(text.substr(0, text.size() / 2), {"en"});
+  EXPECT_EQ(reading.fault, calc::LessonFault::Damaged);
+  EXPECT_EQ(fixture.view.partsShown, partsBefore);
+  EXPECT_EQ(fixture.page.lesson(0, "", ""), (calc::Lesson{2500, true, {2500}, 0, "", ""}));
+}
+
 TEST(PageValues, AreTheCurrentAndTheKeptCurvesAsTheDesktopWritesThem) {
   PageFixture fixture(2500, true);
   fixture.page.keepCurve();
