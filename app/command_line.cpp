@@ -28,6 +28,7 @@ struct Options {
   QCommandLineOption csvStyle{QStringLiteral("csv-style"), QString(),
                               QStringLiteral("plain|locale")};
   QCommandLineOption lesson{QStringLiteral("lesson"), QString(), QStringLiteral("FILE")};
+  QCommandLineOption withAxes{QStringLiteral("with-axes")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -98,11 +99,12 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
-                     options.csvStyle, options.lesson, options.help, options.version});
+                     options.csvStyle, options.withAxes, options.lesson, options.help,
+                     options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
-                      "--export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, "
-                      "--version.")
+                      "--export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, "
+                      "--help, --version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -176,6 +178,10 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     return failure(tr("--export-png and --export-csv both name '%1': give two different files.")
                        .arg(result.pngPath));
   }
+  if (parser.isSet(options.withAxes) && result.pngPath.isEmpty()) {
+    return failure(tr("--with-axes adds the axes to --export-png's picture: give both."));
+  }
+  result.withAxes = parser.isSet(options.withAxes);
   if (parser.isSet(options.csvStyle) && result.csvPath.isEmpty()) {
     return failure(tr("--csv-style chooses the form of --export-csv's file: give both."));
   }
@@ -200,6 +206,8 @@ QString CommandLineParser::helpText() {
             "(default auto)\n") +
          tr("  --export-png FILE     write the plot picture to FILE (PNG), open no window\n") +
          tr("  --export-csv FILE     write the curve's values to FILE (CSV), open no window\n") +
+         tr("  --with-axes           the picture with the axes, their values and the temperature, "
+            "as the window shows them\n") +
          tr("  --csv-style plain|locale\n"
             "                        the values with commas and a decimal point (default), or "
             "as the spreadsheets of the user's region read them\n") +

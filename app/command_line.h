@@ -8,7 +8,7 @@
 //
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
-//                 [--csv-style plain|locale] [--lesson FILE | FILE.vcurve]
+//                 [--csv-style plain|locale] [--with-axes] [--lesson FILE | FILE.vcurve]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -38,9 +38,12 @@ struct CommandLine {
   QString pngPath;           // empty: no picture to write
   QString csvPath;           // empty: no values to write
   bool regionalCsv = false;  // the values in the form of the user's region's spreadsheets
-  // The export draws a lesson's kept curves with their labels, which takes a font.
-  bool exportDrawsText() const {
-    return action == Action::Export && !pngPath.isEmpty() && lesson && !lesson->kept.empty();
+  bool withAxes = false;     // the picture with the window's axes around it
+  // The export's picture takes the window's widgets: its axes, or a lesson's kept curves with
+  // their labels.
+  bool exportNeedsWidgets() const {
+    return action == Action::Export && !pngPath.isEmpty() &&
+           (withAxes || (lesson && !lesson->kept.empty()));
   }
   QString text;
 };

@@ -15,6 +15,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/export.h"
 #include "ui/fault_message.h"
+#include "ui/form1.h"
 #include "ui/plot_view/kept_curves.h"
 
 namespace app {
@@ -114,6 +115,19 @@ std::variant<ui::WriteTarget, QString> targetOf(const QString& path) {
   return ui::checkWriteTarget(path);
 }
 
+// The picture the export writes: the plot as the display drew it or, with the axes, as a
+// window of the same state puts them around it (which needs a widget application).
+QImage pictureOf(const CommandLine& commandLine, const HeadlessDisplay& display) {
+  if (!commandLine.withAxes) {
+    return display.picture();
+  }
+  TForm1 window(nullptr, commandLine.start);
+  if (commandLine.lesson) {
+    window.applyLesson(*commandLine.lesson);
+  }
+  return window.plotPictureWithAxes();
+}
+
 // A lesson's kept curves, oldest first.
 std::vector<std::int32_t> keptOf(const CommandLine& commandLine) {
   return commandLine.lesson ? commandLine.lesson->kept : std::vector<std::int32_t>{};
@@ -147,7 +161,7 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
     files.push_back({std::get<ui::WriteTarget>(target), bytes});
     return true;
   };
-  if (!add(commandLine.pngPath, [&display] { return ui::pngBytes(display.picture()); }) ||
+  if (!add(commandLine.pngPath, [&] { return ui::pngBytes(pictureOf(commandLine, display)); }) ||
       !add(commandLine.csvPath, [&commandLine] {
         return ui::valuesCsv(commandLine.start.temperature, keptOf(commandLine),
                              csvStyleOf(commandLine));

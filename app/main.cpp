@@ -8,8 +8,8 @@
 // failed export or a display that cannot be opened with status 1. Every message is in the
 // user's language.
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <iostream>
 #include <optional>
@@ -35,16 +35,17 @@ struct WindowStart {
 
 QtMessageHandler qtDefaultMessageHandler = nullptr;
 
-// An export that draws text: it runs on a GUI application without a display.
-struct TextDrawingExport {
+// An export whose picture takes the window's widgets: it runs on a widget application on Qt's
+// offscreen platform.
+struct WidgetExport {
   app::CommandLine commandLine;
 };
 
 // Reads the command line and does all that needs no window: help, version, bad input, an
 // export, a missing display. Returns the window's start where the window is to open, an
-// export that draws text, and the exit status otherwise. A core application that is given only the
-// program's name carries the translation meanwhile.
-std::variant<WindowStart, TextDrawingExport, int> runWithoutWindow(int argc, char* argv[]) {
+// export that takes the window's widgets, and the exit status otherwise. A core application that is
+// given only the program's name carries the translation meanwhile.
+std::variant<WindowStart, WidgetExport, int> runWithoutWindow(int argc, char* argv[]) {
   int coreArgc = 1;
   char* coreArgv[] = {argv[0], nullptr};
   const QCoreApplication core(coreArgc, coreArgv);
@@ -59,8 +60,8 @@ std::variant<WindowStart, TextDrawingExport, int> runWithoutWindow(int argc, cha
       std::cerr << commandLine.text.toLocal8Bit().constData() << '\n';
       return 2;
     case app::CommandLine::Action::Export:
-      if (commandLine.exportDrawsText()) {
-        return TextDrawingExport{commandLine};
+      if (commandLine.exportNeedsWidgets()) {
+        return WidgetExport{commandLine};
       }
       return app::runExport(commandLine, std::cout, std::cerr);
     case app::CommandLine::Action::OpenWindow:
@@ -74,24 +75,26 @@ std::variant<WindowStart, TextDrawingExport, int> runWithoutWindow(int argc, cha
                      app::displayFailedMessage().toLocal8Bit()};
 }
 
-// Passes Qt's messages on, except its note that it made a folder for run-time files itself,
-// which the offscreen platform causes where no session provides one: an export says nothing
-// but its own messages.
-void passMessagesButTheRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
-                                     const QString& message) {
-  if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+// Passes Qt's messages on, except the offscreen platform's notes: that it made a folder for
+// run-time files itself where no session provides one, and what it cannot do for a window it
+// never shows. An export says nothing but its own messages.
+void passMessagesButTheOffscreenNotes(QtMsgType type, const QMessageLogContext& context,
+                                      const QString& message) {
+  if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) &&
+      !message.startsWith(QLatin1String("This plugin does not support"))) {
     qtDefaultMessageHandler(type, context, message);
   }
 }
 
-// The export of a lesson's kept curves, on Qt's offscreen platform: no display is needed.
-int runTextDrawingExport(const app::CommandLine& commandLine, char* program) {
-  qtDefaultMessageHandler = qInstallMessageHandler(passMessagesButTheRuntimeFolder);
+// The export of the picture with its axes or a lesson's kept curves, on Qt's offscreen
+// platform: no display is needed.
+int runWidgetExport(const app::CommandLine& commandLine, char* program) {
+  qtDefaultMessageHandler = qInstallMessageHandler(passMessagesButTheOffscreenNotes);
   int guiArgc = 3;
   char platformOption[] = "-platform";
   char platform[] = "offscreen";
   char* guiArgv[] = {program, platformOption, platform, nullptr};
-  const QGuiApplication gui(guiArgc, guiArgv);
+  const QApplication widgets(guiArgc, guiArgv);
   ui::installFontSubstitutes();
   ui::installTranslation(
       ui::chooseLanguage(QLocale::system().uiLanguages(), ui::availableLanguages()));
@@ -109,12 +112,12 @@ void applyLessonLanguage(const std::optional<calc::Lesson>& lesson) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::variant<WindowStart, TextDrawingExport, int> outcome = runWithoutWindow(argc, argv);
+  const std::variant<WindowStart, WidgetExport, int> outcome = runWithoutWindow(argc, argv);
   if (const int* status = std::get_if<int>(&outcome)) {
     return *status;
   }
-  if (const auto* textDrawing = std::get_if<TextDrawingExport>(&outcome)) {
-    return runTextDrawingExport(textDrawing->commandLine, argv[0]);
+  if (const auto* widgetExport = std::get_if<WidgetExport>(&outcome)) {
+    return runWidgetExport(widgetExport->commandLine, argv[0]);
   }
   const WindowStart& start = std::get<WindowStart>(outcome);
   app::FontConfigPreload fonts;

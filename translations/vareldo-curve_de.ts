@@ -200,10 +200,6 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --lesson DATEI, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
         <translation>unerwartetes Argument &apos;%1&apos;: das Programm nimmt nur Optionen und eine Lektionsdatei (.%2) (siehe --help).</translation>
     </message>
@@ -221,6 +217,20 @@ Ausstrahlung</translation>
         <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
 </source>
         <translation>  --lesson DATEI        die Lektion DATEI (.vcurve) öffnen: ihre Temperatur, Skalierung, behaltenen Kurven und Position der Kurve, im Fenster oder in den Exporten; dasselbe wie DATEI allein
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
+        <translation>--with-axes fügt dem Bild von --export-png die Achsen hinzu: beide angeben.</translation>
+    </message>
+    <message>
+        <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
+</source>
+        <translation>  --with-axes           das Bild mit den Achsen, ihren Werten und der Temperatur, wie das Fenster sie zeigt
 </translation>
     </message>
 </context>
@@ -504,6 +514,11 @@ Ausstrahlung</translation>
         <source>Link to this view: %1</source>
         <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
         <translation>Link zu dieser Ansicht: %1</translation>
+    </message>
+    <message>
+        <source>Save picture with the axes…</source>
+        <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
+        <translation>Bild mit den Achsen speichern…</translation>
     </message>
 </context>
 <context>
@@ -938,6 +953,10 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>Open lesson</source>
         <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>PNG pictures with the axes (*.png)</source>
+        <translation>PNG-Bilder mit den Achsen (*.png)</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --lesson ARCHIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
         <translation>argumento inesperado &apos;%1&apos;: el programa solo acepta opciones y un archivo de lección (.%2) (véase --help).</translation>
     </message>
@@ -220,6 +216,20 @@
         <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
 </source>
         <translation>  --lesson ARCHIVO        abrir la lección ARCHIVO (.vcurve): su temperatura, escala, curvas guardadas y posición del gráfico, en la ventana o en las exportaciones; lo mismo que dar ARCHIVO solo
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
+        <translation>--with-axes añade los ejes a la imagen de --export-png: indique ambos.</translation>
+    </message>
+    <message>
+        <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
+</source>
+        <translation>  --with-axes             la imagen con los ejes, sus valores y la temperatura, como los muestra la ventana
 </translation>
     </message>
 </context>
@@ -503,6 +513,11 @@
         <source>Link to this view: %1</source>
         <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
         <translation>Enlace a esta vista: %1</translation>
+    </message>
+    <message>
+        <source>Save picture with the axes…</source>
+        <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
+        <translation>Guardar imagen con los ejes…</translation>
     </message>
 </context>
 <context>
@@ -937,6 +952,10 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>Open lesson</source>
         <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>PNG pictures with the axes (*.png)</source>
+        <translation>Imágenes PNG con los ejes (*.png)</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --lesson FICHIER, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
         <translation>argument inattendu « %1 » : le programme n&apos;accepte que des options et un fichier de leçon (.%2) (voir --help).</translation>
     </message>
@@ -220,6 +216,20 @@
         <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
 </source>
         <translation>  --lesson FICHIER        ouvrir la leçon FICHIER (.vcurve) : sa température, son échelle, ses courbes gardées et la position du graphique, dans la fenêtre ou dans les exports ; comme donner FICHIER seul
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
+        <translation>--with-axes ajoute les axes à l&apos;image de --export-png : donnez les deux.</translation>
+    </message>
+    <message>
+        <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
+</source>
+        <translation>  --with-axes             l&apos;image avec les axes, leurs valeurs et la température, comme la fenêtre les montre
 </translation>
     </message>
 </context>
@@ -503,6 +513,11 @@
         <source>Link to this view: %1</source>
         <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
         <translation>Lien vers cette vue : %1</translation>
+    </message>
+    <message>
+        <source>Save picture with the axes…</source>
+        <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
+        <translation>Enregistrer l’image avec les axes…</translation>
     </message>
 </context>
 <context>
@@ -937,6 +952,10 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>Open lesson</source>
         <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>PNG pictures with the axes (*.png)</source>
+        <translation>Images PNG avec les axes (*.png)</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --lesson FILE, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --lesson ARQUIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes options and one lesson file (.%2) only (see --help).</source>
         <translation>argumento inesperado &apos;%1&apos;: o programa aceita apenas opções e um arquivo de lição (.%2) (veja --help).</translation>
     </message>
@@ -220,6 +216,20 @@
         <source>  --lesson FILE         open the lesson FILE (.vcurve): its temperature, scaling, kept curves and plot position, in the window or in the exports; the same as giving FILE alone
 </source>
         <translation>  --lesson ARQUIVO        abrir a lição ARQUIVO (.vcurve): sua temperatura, escala, curvas mantidas e posição do gráfico, na janela ou nas exportações; o mesmo que dar ARQUIVO sozinho
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
+        <translation>--with-axes acrescenta os eixos à imagem de --export-png: informe os dois.</translation>
+    </message>
+    <message>
+        <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
+</source>
+        <translation>  --with-axes             a imagem com os eixos, seus valores e a temperatura, como a janela os mostra
 </translation>
     </message>
 </context>
@@ -503,6 +513,11 @@
         <source>Link to this view: %1</source>
         <extracomment>A notice under the window where the browser lets nothing be copied; %1 is the address.</extracomment>
         <translation>Link para esta vista: %1</translation>
+    </message>
+    <message>
+        <source>Save picture with the axes…</source>
+        <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
+        <translation>Salvar imagem com os eixos…</translation>
     </message>
 </context>
 <context>
@@ -937,6 +952,10 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>Open lesson</source>
         <translation>Abrir lição</translation>
+    </message>
+    <message>
+        <source>PNG pictures with the axes (*.png)</source>
+        <translation>Imagens PNG com os eixos (*.png)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -165,7 +166,7 @@ TForm1::TForm1(QWidget* parent, const ui::StartState& start, plot::RunLengthPict
   ui::showFocusCueOnceKeysAreUsed(this);
 
   bindHandlers();
-  bindLessons();
+  bindWindowTools();
   runFormCreate();
 }
 
@@ -292,6 +293,29 @@ void TForm1::createPlotScrollBox() {
   ScrollBox1->horizontalScrollBar()->setSingleStep(kPlotScrollStep);
   ScrollBox1->verticalScrollBar()->setSingleStep(kPlotScrollStep);
   ui::scrollSidewaysByWheel(ScrollBox1);
+}
+
+// The axes are Panel1's left strip, as the window paints it, down to the plot picture's last
+// row; the temperature is written above it in the axis values' font and colour.
+QImage TForm1::plotPictureWithAxes() const {
+  constexpr int kHeader = 24;  // [px] the band the temperature is written in
+  constexpr int kMargin = 10;  // [px] right of and below the plot
+  const QImage plot = plotTools().pictureAsSeen();
+  const int frame = ScrollBox1->frameWidth();
+  const QPoint plotAt = ScrollBox1->geometry().topLeft() + QPoint(frame, frame);
+  QImage picture(plotAt.x() + plot.width() + kMargin,
+                 kHeader + plotAt.y() + plot.height() + kMargin, QImage::Format_RGB32);
+  picture.fill(Panel1->colour());
+  QPainter painter(&picture);
+  Panel1->render(&painter, QPoint(0, kHeader),
+                 QRegion(0, 0, plotAt.x(), plotAt.y() + plot.height()), QWidget::DrawChildren);
+  painter.drawImage(QPoint(plotAt.x(), kHeader + plotAt.y()), plot);
+  painter.setFont(Label1->font());
+  painter.setPen(Label1->palette().color(QPalette::WindowText));
+  painter.drawText(QRect(plotAt.x(), 0, plot.width(), kHeader), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1 K").arg(calculator_.Temperature));
+  painter.end();
+  return picture.convertToFormat(QImage::Format_RGB888);
 }
 
 // The plot in ScrollBox1 and Image1, reading the calculator's state as each cycle leaves it.

@@ -83,6 +83,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   // temperature, the scaling, the kept curves and the plot's position through one cycle, its
   // title into the window's caption. A lesson's language applies when it opens the program.
   calc::Lesson currentLesson() const;
+  // The plot picture as "Save picture" writes it, with the axes as the window shows them
+  // left of it (the axis caption, the axis values and their ticks), the wavelength scale in it,
+  // and the temperature above it.
+  QImage plotPictureWithAxes() const;
   void openLesson(const QString& path);
   void applyLesson(const calc::Lesson& lesson);
 
@@ -188,7 +192,7 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void Recalculate();
   void applyScalingSwitch();           // the mode from the "on" button, then a cycle
   void choosePreset(int temperature);  // [K] the spin control to it, then a cycle
-  void bindLessons();
+  void bindWindowTools();
 
   ui::StartState start_;
   QScrollArea* scroller_ = nullptr;

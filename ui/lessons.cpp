@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's lessons: its state saved as one, a lesson file opened from the plot's menu, by
-// a drop or at start, and its state put into effect.
+// a drop or at start, and its state put into effect; and the plot tools' other way back to the
+// window, for the picture with the axes.
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -36,10 +37,12 @@ std::optional<QString> lessonFileIn(const QMimeData* data) {
 
 }  // namespace
 
-void TForm1::bindLessons() {
+// The plot's tools reach the window for its lessons and for the picture with the axes.
+void TForm1::bindWindowTools() {
   setAcceptDrops(true);
   plotTools().setLessonHooks(
       {[this] { return currentLesson(); }, [this](const QString& path) { openLesson(path); }});
+  plotTools().setAxesPicture([this] { return plotPictureWithAxes(); });
 }
 
 calc::Lesson TForm1::currentLesson() const {

@@ -177,6 +177,8 @@ constexpr Message kPageMessages[] = {
     {"linkCopied", kPage, QT_TRANSLATE_NOOP("Page", "Link to this view, copied: %1")},
     //: A notice under the window where the browser lets nothing be copied; %1 is the address.
     {"linkShown", kPage, QT_TRANSLATE_NOOP("Page", "Link to this view: %1")},
+    //: The plot's menu: the plot picture with the axes and the temperature around it.
+    {"savePictureWithAxes", kPage, QT_TRANSLATE_NOOP("Page", "Save picture with the axes…")},
     //: The plot's menu: the values as CSV with the decimal separator of the user's region.
     {"saveRegionalValues", kPage,
      QT_TRANSLATE_NOOP("Page", "Save values for this region's spreadsheets…")},

@@ -183,14 +183,14 @@ void PlotTools::copyPicture() { QGuiApplication::clipboard()->setImage(pictureAs
 
 void PlotTools::savePictureFile() {
   save(SaveKind::Picture, [this](const SaveChoice& choice) {
-    const QByteArray png = pngBytes(pictureAsSeen());
+    const bool withAxes = choice.form == kPictureWithAxes && axesPicture_;
+    const QByteArray png = pngBytes(withAxes ? axesPicture_() : pictureAsSeen());
     return png.isEmpty() ? tr("the picture could not be encoded") : writeFile(choice.path, png);
   });
 }
 
 void PlotTools::saveValuesFile() {
   save(SaveKind::Values, [this](const SaveChoice& choice) {
-    lastValuesForm_ = choice.form;
     const calc::CsvStyle style =
         choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
     return writeFile(choice.path,
@@ -228,6 +228,7 @@ void PlotTools::save(SaveKind kind, const std::function<QString(const SaveChoice
     return;
   }
   lastFolder_ = QFileInfo(choice.path).absolutePath();
+  lastForms_[static_cast<std::size_t>(kind)] = choice.form;
   const QString reason = write(choice);
   if (reason.isEmpty()) {
     return;
@@ -265,9 +266,7 @@ PlotTools::SaveChoice PlotTools::askSavePath(SaveKind kind, const QString& sugge
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   const QStringList forms = saveForms(kind);
   dialog.setNameFilters(forms);
-  if (kind == SaveKind::Values) {
-    dialog.selectNameFilter(forms.value(lastValuesForm_));
-  }
+  dialog.selectNameFilter(forms.value(lastForms_[static_cast<std::size_t>(kind)]));
   dialog.setDefaultSuffix(fileSuffix(kind));
   dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -294,7 +293,7 @@ QString PlotTools::saveTitle(SaveKind kind) {
 QStringList PlotTools::saveForms(SaveKind kind) {
   switch (kind) {
     case SaveKind::Picture:
-      return {tr("PNG pictures (*.png)")};
+      return {tr("PNG pictures (*.png)"), tr("PNG pictures with the axes (*.png)")};
     case SaveKind::Values:
       return {tr("CSV tables (*.csv)"), tr("CSV tables for this region's spreadsheets (*.csv)")};
     case SaveKind::Lesson:

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -48,6 +49,10 @@ class PlotTools : public QObject {
     std::function<calc::Lesson()> current;
     std::function<void(const QString& path)> open;
   };
+  // The picture "Save picture…" writes in its second form: the plot with its axes, as the
+  // window shows them around it.
+  using AxesPicture = std::function<QImage()>;
+  static constexpr int kPictureWithAxes = 1;
 
   // Joins the plot in `context`. The tools are destroyed before the widgets, so that no
   // event of a widget reaches them from a window half torn down.
@@ -76,6 +81,8 @@ class PlotTools : public QObject {
   void setOpenPathQuery(OpenPathQuery query) { openPathQuery_ = std::move(query); }
   // Lessons are saved and opened through the window; without hooks their actions do nothing.
   void setLessonHooks(LessonHooks hooks) { lessonHooks_ = std::move(hooks); }
+  // Without it, the picture is saved without axes in either form.
+  void setAxesPicture(AxesPicture picture) { axesPicture_ = std::move(picture); }
 
   // The plot picture has been redrawn for the calculator's current state. Returns the part of
   // the picture to repaint for the tools: where the kept curves were and are now.
@@ -122,8 +129,9 @@ class PlotTools : public QObject {
   SavePathQuery savePathQuery_;
   OpenPathQuery openPathQuery_;
   LessonHooks lessonHooks_;
-  QString lastFolder_;      // where the last file was saved
-  int lastValuesForm_ = 0;  // the form the values were last saved in
+  AxesPicture axesPicture_;
+  QString lastFolder_;              // where the last file was saved
+  std::array<int, 3> lastForms_{};  // by SaveKind: the form each was last saved in
 };
 
 }  // namespace ui

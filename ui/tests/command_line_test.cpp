@@ -225,6 +225,9 @@ class CommandLineTest : public QObject {
     QTest::newRow("unknown CSV style")
         << QStringList{"--csv-style", "excel", "--export-csv", "x.csv"} << 2 << ""
         << "^vareldo-curve: invalid CSV style 'excel': give plain or locale" << none;
+    QTest::newRow("axes without a picture to write")
+        << QStringList{"--with-axes", "--export-csv", "x.csv"} << 2 << ""
+        << "^vareldo-curve: --with-axes adds the axes to --export-png's picture" << none;
     QTest::newRow("CSV style without values to write")
         << QStringList{"--csv-style", "locale", "--export-png", "x.png"} << 2 << ""
         << "^vareldo-curve: --csv-style chooses the form of --export-csv's file" << none;
@@ -362,6 +365,25 @@ class CommandLineTest : public QObject {
              valuesText({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(),
                          form.Edit4->text().remove(QStringLiteral(" %")), form.Label1->text(),
                          form.Label2->text(), form.Shape8->brushColour().name().toUpper()}));
+  }
+
+  // With the axes, the export writes what the window's "Save picture" writes in that form, a
+  // lesson's kept curves included; the printed values are the same as without.
+  void exportWithTheAxesIsTheWindowsPicture() {
+    QTemporaryDir folder;
+    const Run run = runProgram(
+        {"--temperature", "13000", "--scaling", "fixed", "--export-png", "p.png", "--with-axes"},
+        folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const TForm1 form(nullptr, ui::StartState{13000, false});
+    QCOMPARE(
+        QImage(folder.filePath(QStringLiteral("p.png"))).convertToFormat(QImage::Format_RGB888),
+        form.plotPictureWithAxes());
+    QCOMPARE(run.out,
+             runProgram({"--temperature", "13000", "--scaling", "fixed", "--export-png", "q.png"},
+                        folder.path())
+                 .out);
   }
 
   // A lesson on the command line, by --lesson or alone: the exports show its state with its

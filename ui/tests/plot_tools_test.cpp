@@ -470,6 +470,39 @@ class PlotToolsTest : public QObject {
     QCOMPARE(lines[246], QByteArray("500;8,426648419e+04"));
   }
 
+  // The picture's second form puts the plot, kept curves included, beside the axes as the
+  // window shows them, with the temperature above.
+  void savePictureWithTheAxes() {
+    TForm1 form;
+    showWindow(form);
+    ui::PlotTools& tools = toolsOf(form);
+    tools.keepAction()->trigger();
+    QTest::mouseClick(form.Button3, Qt::LeftButton);  // 3040 K
+    tools.setSavePathQuery([&](SaveKind, const QString&) {
+      return ui::PlotTools::SaveChoice(pathIn("axes.png"), ui::PlotTools::kPictureWithAxes);
+    });
+    tools.savePictureAction()->trigger();
+    const QImage saved = QImage(pathIn("axes.png")).convertToFormat(QImage::Format_RGB888);
+    const QPoint plotAt(72, 24 + 10);  // the strip left of the plot, the temperature's band
+    QCOMPARE(saved.size(), QSize(plotAt.x() + 2250 + 10, plotAt.y() + 484 + 10));
+    QCOMPARE(saved.copy(QRect(plotAt, QSize(2250, 484))), tools.pictureAsSeen());
+    const QImage strip = form.Panel1->grab(QRect(0, 0, plotAt.x(), 10 + 484))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(saved.copy(QRect(QPoint(0, 24), strip.size())), strip);
+    QVERIFY2(strip.pixelColor(2, 30) != form.Panel1->colour() ||
+                 strip.pixelColor(60, 21) != form.Panel1->colour(),
+             "the strip shows the axis values and ticks");
+    int written = 0;  // pixels of the temperature's text in its band
+    for (int x = plotAt.x(); x < plotAt.x() + 100; ++x) {
+      for (int y = 0; y < 24; ++y) {
+        written += saved.pixelColor(x, y) != form.Panel1->colour() ? 1 : 0;
+      }
+    }
+    QVERIFY(written > 20);
+    QVERIFY(errors_.isEmpty());
+  }
+
   void cancelledSaveWritesNothing() {
     TForm1 form;
     ui::PlotTools& tools = toolsOf(form);

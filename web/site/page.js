@@ -429,7 +429,7 @@
 
   function growToText(element) {
     const control = laidOut.get(element.id);
-    measuring.font = `${control.font.bold ? 'bold' : 'normal'} ${px(control.font.pixelSize)} '${control.font.family}'`;
+    measuring.font = canvasFont(control);
     const width = Math.ceil(measuring.measureText(element.textContent).width);
     element.style.width = px(Math.max(control.box[2], width));
   }
@@ -764,7 +764,7 @@
   // The kept curves as thin lines in their colours, each labelled with its temperature beside
   // its maximum and inside the picture, over a transparent layer of the plot's size.
   function drawKeptCurves(context, curves, clear = true) {
-    const {width, height} = context.canvas;
+    const {width, height} = controls.get('Image1');  // the plot picture's, where they are drawn
     if (clear) {
       context.clearRect(0, 0, width, height);
     }
@@ -804,6 +804,64 @@
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
+  const AXES_HEADER = 24;  // [px] the band above the plot the temperature is written in
+  const AXES_MARGIN = 10;  // [px] right of and below the plot
+
+  // The plot as seen with the axes the window shows left of it (the axis caption, the values
+  // and their ticks), the wavelength scale in it and the temperature above it, as the desktop's
+  // "Save picture" writes it in its second form.
+  function pictureWithAxesBlob() {
+    const plot = controls.get('Image1');
+    const scrollBox = laidOut.get('ScrollBox1');
+    const left = scrollBox.box[0] + scrollBox.frame;
+    const top = AXES_HEADER + scrollBox.box[1] + scrollBox.frame;
+    const canvas = document.createElement('canvas');
+    canvas.width = left + plot.width + AXES_MARGIN;
+    canvas.height = top + plot.height + AXES_MARGIN;
+    const context = canvas.getContext('2d');
+    context.fillStyle = laidOut.get('Panel1').background;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    for (const control of layout.controls.filter((c) => c.parent === 'Panel1' && c.box[0] < left)) {
+      drawOnAxes(context, control, AXES_HEADER);
+    }
+    context.drawImage(plot, left, top);
+    context.save();
+    context.translate(left, top);
+    drawKeptCurves(context, keptCurves, false);
+    context.restore();
+    const values = laidOut.get('Label1');
+    context.font = canvasFont(values);
+    context.fillStyle = values.colour;
+    context.textBaseline = 'middle';
+    context.fillText(`${module._vc_position()} K`, left, AXES_HEADER / 2);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  }
+
+  // One control of the axes' strip drawn as the page shows it, `down` pixels lower.
+  function drawOnAxes(context, control, down) {
+    const [x, y, width, height] = control.box;
+    const element = controls.get(control.id);
+    context.save();
+    if (control.kind === 'rectangle') {
+      context.fillStyle = control.background;
+      context.fillRect(x, y + down, width, height);
+      context.strokeStyle = control.pen;
+      context.strokeRect(x + 0.5, y + down + 0.5, width - 1, height - 1);
+    } else if (control.kind === 'label') {
+      context.font = canvasFont(control);
+      context.fillStyle = control.colour;
+      context.textBaseline = 'middle';
+      context.fillText(element.textContent, x, y + down + height / 2);
+    } else if (control.kind === 'image' && element.complete) {
+      context.drawImage(element, x, y + down, width, height);
+    }
+    context.restore();
+  }
+
+  function canvasFont(control) {
+    return `${control.font.bold ? 'bold' : 'normal'} ${px(control.font.pixelSize)} '${control.font.family}'`;
+  }
+
   function download(blob, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
@@ -823,6 +881,7 @@
       .then((blob) => navigator.clipboard.write([new ClipboardItem({'image/png': blob})]))
       .catch((error) => view.showError(String(error))),
     savePicture: () => pictureBlob().then((blob) => download(blob, fileName('png'))),
+    savePictureWithAxes: () => pictureWithAxesBlob().then((blob) => download(blob, fileName('png'))),
     saveValues: () => saveValues(false),
     saveRegionalValues: () => saveValues(true),
     openLesson: () => document.getElementById('lessonFile').click(),
@@ -832,7 +891,8 @@
   };
   const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
-    ['savePicture', 's', false], ['saveValues', 's', true], ['saveRegionalValues', null, false],
+    ['savePicture', 's', false], ['savePictureWithAxes', null, false], ['saveValues', 's', true],
+    ['saveRegionalValues', null, false],
     ['openLesson', 'o', false], ['saveLesson', 'l', false], ['copyLink', null, false],
   ];
   const SHORTCUTS = MENU.filter(([, key]) => key !== null);

@@ -501,6 +501,41 @@ class PageTest(unittest.TestCase):
         png, _ = desktop_export(5800, "auto", self.exports.name)
         self.assertEqual(self.plot_differences(png), 0)
 
+    def test_the_picture_with_the_axes_holds_the_plot_beside_them(self):
+        self.open("?temperature=3040")
+        png = self.downloaded("vareldo-curve-3040K.png",
+                              self.menu_item("savePictureWithAxes").click)
+        address = "data:image/png;base64," + base64.b64encode(png).decode()
+        # The plot at 72, 34 exactly as the page shows it; the axes' strip left of it has the
+        # white of the axis values, the band above it the temperature.
+        found = self.driver.execute_async_script("""
+            const [address, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = image.width;
+              canvas.height = image.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const plot = document.getElementById('Image1');
+              const shown = plot.getContext('2d').getImageData(0, 0, plot.width, plot.height).data;
+              const saved = context.getImageData(72, 34, plot.width, plot.height).data;
+              let differing = 0;
+              for (let i = 0; i < shown.length; i += 1) {
+                differing += shown[i] !== saved[i] ? 1 : 0;
+              }
+              const white = (x, y, w, h) => {
+                const d = context.getImageData(x, y, w, h).data;
+                for (let i = 0; i < d.length; i += 4) {
+                  if (d[i] > 200 && d[i + 1] > 200 && d[i + 2] > 200) return true;
+                }
+                return false;
+              };
+              done([image.width, image.height, differing, white(0, 24, 70, 40), white(72, 0, 80, 24)]);
+            };
+            image.src = address;""", address)
+        self.assertEqual(found, [2332, 528, 0, True, True])
+
     def test_readout_follows_the_pointer(self):
         self.open()
         box = self.driver.find_element(By.ID, "ScrollBox1")
