@@ -35,21 +35,22 @@ run_tests() {
 }
 
 window_targets=(window_layout_test control_painting_test up_down_test plot_picture_test
-  handlers_test accessibility_test keyboard_test small_screen_test plot_tools_test
+  handlers_test accessibility_test keyboard_test small_screen_test plot_tools_test lessons_test
   command_line_test translation_test high_dpi_test built_in_pictures_test)
-# The real-window tests drive the program on an X server; the x87 build runs them.
-real_window_tests='^real_|^take_away_test$'
+# The real-window tests drive the program on an X server, and the lesson reader's fuzz test
+# takes no arithmetic; the x87 build runs them.
+x87_build_only='^real_|^take_away_test$|^lesson_fuzz$'
 
 cmake --preset soft -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
-cmake --build build-soft -j "$jobs" --target calc_tests plot_tests state_table vareldo-curve \
-  "${window_targets[@]}"
+cmake --build build-soft -j "$jobs" --target calc_tests lesson_tests plot_tests state_table \
+  vareldo-curve "${window_targets[@]}"
 links_no_mpfr nm build-soft/app/vareldo-curve
-run_tests build-soft -E "$real_window_tests"
+run_tests build-soft -E "$x87_build_only"
 
 cmake --preset arm64 -DVARELDO_REFERENCE_STATE_TABLE="$reference" >/dev/null
-cmake --build build-arm64 -j "$jobs" --target calc_tests plot_tests state_table \
+cmake --build build-arm64 -j "$jobs" --target calc_tests lesson_tests plot_tests state_table \
   "${window_targets[@]}"
 links_no_mpfr aarch64-linux-gnu-nm build-arm64/tools/state_table/state_table
 # The command-line tests start the program as a child process, which only runs here where the
 # kernel hands ARM programs to qemu (binfmt_misc); the x86 builds run them.
-run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$real_window_tests|^command_line(_language)?_test$"
+run_tests build-arm64 -E "Sweep\\.EveryReachableTemperatureAndMode|DrawCurveSweep\\.|$x87_build_only|^command_line(_language)?_test$"
