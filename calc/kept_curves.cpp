@@ -53,11 +53,18 @@ std::uint32_t KeptCurveSet::freeColour() const {
   return kColours.front();
 }
 
+KeptCurveSet::Dash KeptCurveSet::dashOf(std::uint32_t colour) {
+  const auto found = std::find(kColours.begin(), kColours.end(), colour);
+  return found == kColours.end() ? kDashes.front()
+                                 : kDashes[static_cast<std::size_t>(found - kColours.begin())];
+}
+
 std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended curveScale) {
   std::vector<PlacedKeptCurve> placed;
   placed.reserve(kept.curves().size());
   for (const KeptCurveSet::Curve& curve : kept.curves()) {
-    placed.push_back({curve.temperature, curve.colour, PlaceCurve(curve.exitances, curveScale)});
+    placed.push_back({curve.temperature, curve.colour, KeptCurveSet::dashOf(curve.colour),
+                      PlaceCurve(curve.exitances, curveScale)});
   }
   return placed;
 }
@@ -70,6 +77,46 @@ TPoint LabelAnchor(const CurvePointTable& points, int pictureWidth) {
     }
   }
   return top;
+}
+
+namespace {
+
+constexpr int kLabelSpacing = 1;  // [px] kept free between stacked labels
+
+bool overlap(const LabelBox& a, const LabelBox& b) {
+  return a.left < b.left + b.width + kLabelSpacing && b.left < a.left + a.width + kLabelSpacing &&
+         a.top < b.top + b.height + kLabelSpacing && b.top < a.top + a.height + kLabelSpacing;
+}
+
+// The first of `placed` that `label` overlaps.
+const LabelBox* firstOverlapped(const std::vector<LabelBox>& placed, std::size_t count,
+                                const LabelBox& label) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (overlap(placed[i], label)) {
+      return &placed[i];
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Each move goes past a label before it, below or above; as many moves as there are labels
+// before it settle every arrangement a picture's height leaves room for.
+void StackLabels(std::vector<LabelBox>& labels, int height) {
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    LabelBox& label = labels[i];
+    for (std::size_t move = 0; move < 2 * i; ++move) {
+      const LabelBox* met = firstOverlapped(labels, i, label);
+      if (met == nullptr) {
+        break;
+      }
+      const int below = met->top + met->height + kLabelSpacing;
+      label.top = below + label.height <= height
+                      ? below
+                      : std::max(0, met->top - label.height - kLabelSpacing);
+    }
+  }
 }
 
 }  // namespace calc

@@ -22,8 +22,20 @@ class KeptCurveSet {
  public:
   static constexpr std::size_t kCapacity = kKeptCurveCapacity;
   // Thin-line colours, 0xRRGGBB: none is the current curve's yellow, the grey above it or a
-  // colour of the spectrum band under it, and they differ clearly from one another.
-  static constexpr std::array<std::uint32_t, kCapacity> kColours = {0xFF00FF, 0xFFFFFF, 0xFF69B4};
+  // colour of the spectrum band under it, and they differ clearly from one another and from the
+  // yellow, the grey and the black below the curve, also to eyes with a red, green or blue
+  // colour-vision deficiency.
+  static constexpr std::array<std::uint32_t, kCapacity> kColours = {0xFF00FF, 0xFFAA77, 0xAAFFFF};
+  // Each colour's line pattern, so that the curves are told apart without colour: drawn `on`
+  // pixels, then left out `off` pixels, along the curve; {0, 0} is a solid line.
+  struct Dash {
+    int on;   // [px]
+    int off;  // [px]
+    friend constexpr bool operator==(Dash, Dash) = default;
+  };
+  static constexpr std::array<Dash, kCapacity> kDashes = {{{0, 0}, {8, 4}, {2, 3}}};
+  // The pattern that goes with one of kColours.
+  static Dash dashOf(std::uint32_t colour);
 
   struct Curve {
     std::int32_t temperature;  // [K]
@@ -51,7 +63,8 @@ class KeptCurveSet {
 struct PlacedKeptCurve {
   std::int32_t temperature;  // [K]
   std::uint32_t colour;      // 0xRRGGBB
-  CurvePointTable points;    // entries 1..2500, in picture pixels
+  KeptCurveSet::Dash dash;
+  CurvePointTable points;  // entries 1..2500, in picture pixels
 };
 
 // The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
@@ -62,5 +75,19 @@ std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended 
 // (smallest Y) among the samples left of the picture's right edge, the first of equals; the
 // point its temperature label is written beside.
 TPoint LabelAnchor(const CurvePointTable& points, int pictureWidth);
+
+// A kept curve's label in the plot picture, its top left corner and size in pixels.
+struct LabelBox {
+  int left;
+  int top;
+  int width;
+  int height;
+  friend constexpr bool operator==(LabelBox, LabelBox) = default;
+};
+
+// Moves labels, taken in the order given, so that none overlaps one before it or touches it: a
+// label that would is set just below the label it meets, or just above it where below would
+// leave a picture `height` pixels high.
+void StackLabels(std::vector<LabelBox>& labels, int height);
 
 }  // namespace calc

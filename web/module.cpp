@@ -39,8 +39,9 @@ EM_JS(void, pageShowFault, (int fault, int computation, int temperature), {
   Module.page.showFault(fault, computation, temperature);
 });
 // `count` curves, each 8 words of 32 bits in `curves`: temperature, colour 0xRRGGBB, the label
-// anchor's X and Y, the address of its `samples` points (X, Y pairs), then padding. The points
-// are copied: they live only during the call.
+// anchor's X and Y, the address of its `samples` points (X, Y pairs), the dash pattern's drawn
+// and left-out lengths (0, 0: solid), then padding. The points are copied: they live only
+// during the call.
 EM_JS(void, pageShowKeptCurves, (int count, int samples, const std::int32_t* curves), {
   const kept = [];
   for (let i = 0; i < count; ++i) {
@@ -48,7 +49,8 @@ EM_JS(void, pageShowKeptCurves, (int count, int samples, const std::int32_t* cur
     const points = HEAP32[word + 4] >> 2;
     kept.push({temperature: HEAP32[word], colour: HEAP32[word + 1] >>> 0,
                anchor: [HEAP32[word + 2], HEAP32[word + 3]],
-               points: HEAP32.slice(points, points + 2 * samples)});
+               points: HEAP32.slice(points, points + 2 * samples),
+               dash: [HEAP32[word + 5], HEAP32[word + 6]]});
   }
   Module.page.showKeptCurves(kept);
 });
@@ -79,6 +81,8 @@ class ScriptView final : public web::PageView {
       row[2] = anchor.X;
       row[3] = anchor.Y;
       row[4] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(curves[i].points.data()));
+      row[5] = curves[i].dash.on;
+      row[6] = curves[i].dash.off;
     }
     pageShowKeptCurves(static_cast<int>(curves.size()), static_cast<int>(calc::kCurveSampleCount),
                        table.data());
@@ -192,6 +196,20 @@ EMSCRIPTEN_KEEPALIVE const char* vc_kept_temperatures() {
     }
   }
   return text.c_str();
+}
+
+// Moves `count` label boxes, 4 words each (left, top, width, height) at `boxes`, off one
+// another in a picture `height` pixels high (calc::StackLabels).
+EMSCRIPTEN_KEEPALIVE void vc_stack_labels(std::int32_t* boxes, int count, int height) {
+  std::vector<calc::LabelBox> labels;
+  for (int i = 0; i < count; ++i) {
+    const std::int32_t* box = boxes + 4 * i;
+    labels.push_back({box[0], box[1], box[2], box[3]});
+  }
+  calc::StackLabels(labels, height);
+  for (int i = 0; i < count; ++i) {
+    boxes[4 * i + 1] = labels[static_cast<std::size_t>(i)].top;
+  }
 }
 
 // The spin control's position [K].

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/layout_fonts.h"
@@ -20,23 +21,40 @@ constexpr int kLabelGap = 4;                // [px] between a curve's maximum an
 constexpr std::size_t kSamplesPerPart = 8;  // of a curve, in one rectangle of its region
 
 // Draws the curve's segments that reach into `area`, each run of them as one polyline, so that
-// a repaint of part of the picture passes over the rest.
-void drawSegmentsWithin(QPainter& painter, const calc::CurvePointTable& points, const QRect& area) {
+// a repaint of part of the picture passes over the rest. A dashed curve's pattern runs on from
+// the curve's start, whichever part is drawn.
+void drawSegmentsWithin(QPainter& painter, const PlacedCurve& curve, const QRect& area) {
+  const calc::CurvePointTable& points = curve.points;
   const auto reaches = [&points, &area](std::size_t i) {
     return std::max(points[i].X, points[i + 1].X) >= area.left() &&
            std::min(points[i].X, points[i + 1].X) <= area.right() &&
            std::max(points[i].Y, points[i + 1].Y) >= area.top() &&
            std::min(points[i].Y, points[i + 1].Y) <= area.bottom();
   };
+  const auto length = [&points](std::size_t i) {
+    return std::hypot(double(points[i + 1].X - points[i].X), double(points[i + 1].Y - points[i].Y));
+  };
+  QPen pen(curve.colour, 1);
+  const bool dashed = curve.dash.off > 0;
+  if (dashed) {
+    pen.setDashPattern({qreal(curve.dash.on), qreal(curve.dash.off)});
+  }
+  double along = 0;  // [px] the curve's length before sample i
   QPolygon line;
   for (std::size_t i = 0; i + 1 < calc::kCurveSampleCount; ++i) {
     if (!reaches(i)) {
+      along += length(i);
       continue;
     }
+    if (dashed) {
+      pen.setDashOffset(along);
+    }
+    painter.setPen(pen);
     line.clear();
     line << QPoint(points[i].X, points[i].Y);
     for (; i + 1 < calc::kCurveSampleCount && reaches(i); ++i) {
       line << QPoint(points[i + 1].X, points[i + 1].Y);
+      along += length(i);
     }
     painter.drawPolyline(line);
   }
@@ -78,6 +96,20 @@ KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const 
       std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent())};
   label.box = QRect(label.origin.x(), label.origin.y() - metrics.ascent(), width, metrics.height());
   return label;
+}
+
+// Labels moved off one another (calc::StackLabels); each keeps its text.
+void stack(std::vector<KeptCurveLabel>& labels, int height) {
+  std::vector<calc::LabelBox> boxes;
+  for (const KeptCurveLabel& label : labels) {
+    boxes.push_back({label.box.left(), label.box.top(), label.box.width(), label.box.height()});
+  }
+  calc::StackLabels(boxes, height);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int down = boxes[i].top - labels[i].box.top();
+    labels[i].box.translate(0, down);
+    labels[i].origin += QPoint(0, down);
+  }
 }
 
 // The cells of a grid over a picture that a drawing touches. As a region, they are the runs of
@@ -186,7 +218,7 @@ void KeptCurves::changedSet() {
 std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale) {
   std::vector<PlacedCurve> placed;
   for (calc::PlacedKeptCurve& curve : calc::PlaceKeptCurves(kept.set(), curveScale)) {
-    placed.push_back({curve.temperature, QColor(QRgb{curve.colour}), curve.points});
+    placed.push_back({curve.temperature, QColor(QRgb{curve.colour}), curve.dash, curve.points});
   }
   return placed;
 }
@@ -201,6 +233,7 @@ std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
   for (const PlacedCurve& curve : curves) {
     placed.push_back(placeLabel(curve, picture, labels, metrics, known));
   }
+  stack(placed, picture.height());
   return placed;
 }
 
@@ -210,8 +243,8 @@ void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(labelFont(painter.font()));
   for (std::size_t i = 0; i < curves.size(); ++i) {
-    painter.setPen(QPen(curves[i].colour, 1));
-    drawSegmentsWithin(painter, curves[i].points, area);
+    drawSegmentsWithin(painter, curves[i], area);
+    painter.setPen(curves[i].colour);
     painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
   }
   painter.restore();

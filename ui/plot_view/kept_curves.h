@@ -72,6 +72,7 @@ class KeptCurves : public QObject {
 struct PlacedCurve {
   std::int32_t temperature;  // [K]
   QColor colour;
+  calc::KeptCurveSet::Dash dash;
   calc::CurvePointTable points;  // entries 1..2500, in picture pixels
 };
 
@@ -88,15 +89,16 @@ struct KeptCurveLabel {
 };
 
 // The labels of placed curves in a plot picture of size `picture`, in the label font made
-// from `font`, each near its curve's maximum and inside the picture. The texts of `known`
+// from `font`, each near its curve's maximum and inside the picture, stacked where they would
+// overlap. The texts of `known`
 // labels, laid out in the same font, are reused.
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const QSize& picture, const QFont& font,
                                         const std::vector<KeptCurveLabel>& known = {});
 
 // Draws placed curves and their labels onto a painter over a plot picture: one-pixel lines
-// without smoothing, in picture pixels, the labels in the label font made from the painter's.
-// Only the segments that reach into `area` are drawn; the painter clips.
+// without smoothing, each in its dash pattern, in picture pixels, the labels in the label font made
+// from the painter's. Only the segments that reach into `area` are drawn; the painter clips.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const std::vector<KeptCurveLabel>& labels, const QRect& area);
 // The same with the labels placed for a picture of size `picture` in the painter's font.

@@ -417,6 +417,30 @@ class PlotToolsTest : public QObject {
     }
   }
 
+  // Curves whose maxima lie close together get labels stacked apart, and each curve keeps the
+  // line pattern of its colour.
+  void keptLabelsNeverOverlap() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    for (int step = 0; step < 3; ++step) {
+      tools.keepAction()->trigger();
+      form.UpDown1->setPosition(form.UpDown1->position() + 10);
+      QTest::mouseClick(form.RadioButton4, Qt::LeftButton);  // a cycle, all in one scale
+      QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
+    }
+    const std::vector<ui::PlacedCurve>& placed = tools.overlay()->placed();
+    QCOMPARE(placed.size(), std::size_t{3});
+    const std::vector<ui::KeptCurveLabel> labels =
+        ui::placeLabels(placed, QSize(2250, 484), form.font());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      QCOMPARE(placed[i].dash, calc::KeptCurveSet::kDashes[i]);
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY2(!labels[i].box.intersects(labels[j].box),
+                 qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(i).arg(j)));
+      }
+    }
+  }
+
   // The kept 5800 K curve lies exactly over the current one, its top on row 18.
   void savePictureWritesWhatTheWindowShows() {
     TForm1 form;

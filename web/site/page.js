@@ -768,24 +768,55 @@
     if (clear) {
       context.clearRect(0, 0, width, height);
     }
+    context.save();
     context.lineWidth = 1;
     context.font = KEPT_LABEL_FONT;
     for (const curve of curves) {
-      context.strokeStyle = context.fillStyle = colourText(curve.colour);
+      context.strokeStyle = colourText(curve.colour);
+      context.setLineDash(curve.dash[1] > 0 ? curve.dash : []);
       context.beginPath();
       context.moveTo(curve.points[0] + 0.5, curve.points[1] + 0.5);
       for (let i = 2; i < curve.points.length; i += 2) {
         context.lineTo(curve.points[i] + 0.5, curve.points[i + 1] + 0.5);
       }
       context.stroke();
+    }
+    const labels = placeKeptLabels(context, curves, width, height);
+    labels.forEach((label, i) => {
+      context.fillStyle = colourText(curves[i].colour);
+      context.fillText(label.text, label.left, label.top + label.ascent);
+    });
+    context.restore();
+  }
+
+  // Each label right of and above its curve's maximum, inside the picture, and moved off the
+  // labels before it by the module (calc::StackLabels), as the desktop places them.
+  function placeKeptLabels(context, curves, width, height) {
+    const labels = curves.map((curve) => {
       const text = message('keptLabel', curve.temperature);
       const metrics = context.measureText(text);
+      const ascent = metrics.fontBoundingBoxAscent;
+      const descent = metrics.fontBoundingBoxDescent;
       const [x, y] = curve.anchor;
-      context.fillText(text,
-          clamp(x + KEPT_LABEL_GAP, 0, width - metrics.width),
-          clamp(y - KEPT_LABEL_GAP, metrics.fontBoundingBoxAscent,
-                height - metrics.fontBoundingBoxDescent));
+      const baseline = clamp(y - KEPT_LABEL_GAP, ascent, height - descent);
+      return {text, ascent, left: Math.round(clamp(x + KEPT_LABEL_GAP, 0, width - metrics.width)),
+              top: Math.round(baseline - ascent), width: Math.ceil(metrics.width),
+              height: Math.ceil(ascent + descent)};
+    });
+    if (labels.length > 1) {
+      const boxes = module._malloc(16 * labels.length);
+      try {
+        const words = module.HEAP32.subarray(boxes >> 2, (boxes >> 2) + 4 * labels.length);
+        labels.forEach((label, i) => words.set([label.left, label.top, label.width, label.height],
+                                               4 * i));
+        module._vc_stack_labels(boxes, labels.length, height);
+        const stacked = module.HEAP32.subarray(boxes >> 2, (boxes >> 2) + 4 * labels.length);
+        labels.forEach((label, i) => { label.top = stacked[4 * i + 1]; });
+      } finally {
+        module._free(boxes);
+      }
     }
+    return labels;
   }
 
   function clamp(value, low, high) {

@@ -497,7 +497,7 @@ class PageTest(unittest.TestCase):
         # The kept curves show over the plot in their colours, never in the plot picture.
         kept = self.kept_colours()
         self.assertIn("ff00ff", kept)
-        self.assertIn("ffffff", kept)
+        self.assertIn("ffaa77", kept)
         png, _ = desktop_export(5800, "auto", self.exports.name)
         self.assertEqual(self.plot_differences(png), 0)
 

@@ -294,6 +294,7 @@ TEST(PageLessons, OpenInTheirStateAndSaveTheSameFile) {
   fixture.expectDesktopState(13000, false);
   ASSERT_EQ(fixture.view.kept.size(), 2u);
   EXPECT_EQ(fixture.view.kept[0].temperature, 3040);
+  EXPECT_EQ(fixture.view.kept[1].dash, calc::KeptCurveSet::kDashes[1]);
   EXPECT_EQ(fixture.page.lesson(400, "Three stars", "de"), stars);
 }
 
