@@ -3,15 +3,18 @@
 
 #include "ui/plot_view/plot_tools.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/application.h"
@@ -128,6 +131,11 @@ bool PlotTools::eventFilter(QObject* watched, QEvent* event) {
         readout_->hide();
         menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+      case QEvent::ToolTip:
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           context_.picture->toolTip(), context_.picture);
+        updateReadout();
+        return true;
       default:
         break;
     }
@@ -135,8 +143,26 @@ bool PlotTools::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Where the tooltip shows, in `widget`'s coordinates; empty while none shows.
+QRect shownToolTip(const QWidget* widget) {
+  if (!QToolTip::isVisible()) {
+    return {};
+  }
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible()) {
+      return QRect(widget->mapFromGlobal(window->pos()), window->size());
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 // The readout for the picture column under the pointer, for the current curve; it follows
-// the scroll position, since the picture moves under a pointer that stays.
+// the scroll position, since the picture moves under a pointer that stays, and keeps off the
+// plot's tooltip.
 void PlotTools::updateReadout() {
   if (!pointer_) {
     return;
@@ -150,7 +176,8 @@ void PlotTools::updateReadout() {
     readout_->hide();
     return;
   }
-  readout_->showBeside(*pointer_, readoutText(*readout, *context_.separator));
+  readout_->showBeside(*pointer_, readoutText(*readout, *context_.separator),
+                       shownToolTip(context_.box->viewport()));
 }
 
 // Every kept curve moves with the current curve's scale.

@@ -5,6 +5,9 @@
 
 #include <QToolTip>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "calc/number_text.h"
 
@@ -42,20 +45,44 @@ ReadoutBox::ReadoutBox(QWidget* viewport) : QLabel(viewport) {
   hide();
 }
 
-void ReadoutBox::showBeside(const QPoint& pointer, const QString& text) {
+void ReadoutBox::showBeside(const QPoint& pointer, const QString& text, const QRect& avoid) {
   setText(text);
   resize(sizeHint());
   const QSize area = parentWidget()->size();
-  int x = pointer.x() + kPointerGap;
-  if (x + width() > area.width()) {
-    x = pointer.x() - kPointerGap - width();
+  const int right = pointer.x() + kPointerGap;
+  const int left = pointer.x() - kPointerGap - width();
+  const int above = pointer.y() - kPointerGap - height();
+  const int below = pointer.y() + kPointerGap;
+  const std::array<int, 2> xs =
+      right + width() > area.width() ? std::array{left, right} : std::array{right, left};
+  const std::array<int, 2> ys = above < 0 ? std::array{below, above} : std::array{above, below};
+  const auto inside = [&](int x, int y) {
+    return QRect(QPoint(std::clamp(x, 0, std::max(area.width() - width(), 0)),
+                        std::clamp(y, 0, std::max(area.height() - height(), 0))),
+                 size());
+  };
+  // Beside the pointer first; where `avoid` covers all four sides, beside `avoid`.
+  std::vector<QPoint> places;
+  for (const int y : ys) {
+    for (const int x : xs) {
+      places.emplace_back(x, y);
+    }
   }
-  int y = pointer.y() - kPointerGap - height();
-  if (y < 0) {
-    y = pointer.y() + kPointerGap;
+  for (const int x : xs) {
+    places.emplace_back(x, avoid.bottom() + 1 + kMargin);
+    places.emplace_back(x, avoid.top() - kMargin - height());
   }
-  move(std::clamp(x, 0, std::max(area.width() - width(), 0)),
-       std::clamp(y, 0, std::max(area.height() - height(), 0)));
+  for (const int y : ys) {
+    places.emplace_back(avoid.right() + 1 + kMargin, y);
+    places.emplace_back(avoid.left() - kMargin - width(), y);
+  }
+  std::optional<QRect> clear;  // the first place off `avoid`
+  for (const QPoint& place : places) {
+    if (!clear && !inside(place.x(), place.y()).intersects(avoid)) {
+      clear = inside(place.x(), place.y());
+    }
+  }
+  move(clear.value_or(inside(xs[0], ys[0])).topLeft());
   show();
   raise();
 }

@@ -28,8 +28,10 @@ class ReadoutBox : public QLabel {
   explicit ReadoutBox(QWidget* viewport);
 
   // Shows `text` beside the pointer at `pointer` (viewport coordinates): above and to its
-  // right, or wherever the box stays inside the viewport.
-  void showBeside(const QPoint& pointer, const QString& text);
+  // right, or wherever the box stays inside the viewport, and off `avoid` (the plot's tooltip,
+  // viewport coordinates): beside the pointer where one of its four sides leaves room, else
+  // beside `avoid`.
+  void showBeside(const QPoint& pointer, const QString& text, const QRect& avoid = {});
 };
 
 }  // namespace ui

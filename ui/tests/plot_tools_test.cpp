@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <csignal>
 #include <functional>
 #include <utility>
@@ -397,6 +398,51 @@ class PlotToolsTest : public QObject {
     for (const QPoint& above : {QPoint(400, 5), QPoint(1900, 200)}) {
       QCOMPARE(seen.pixelColor(above), form.Image1->picture().pixelColor(above));
     }
+  }
+
+  // Wherever the pointer rests, the plot's tooltip and the readout box leave each other free.
+  void readoutAndTooltipNeverCoverEachOther_data() {
+    QTest::addColumn<QPoint>("at");  // in the plot's viewport
+    QTest::newRow("middle") << QPoint(400, 240);
+    QTest::newRow("top left") << QPoint(30, 8);
+    QTest::newRow("top right") << QPoint(850, 8);
+    QTest::newRow("bottom left") << QPoint(30, 470);
+    QTest::newRow("bottom right") << QPoint(850, 470);
+  }
+
+  void readoutAndTooltipNeverCoverEachOther() {
+    QFETCH(QPoint, at);
+    TForm1 form;
+    showWindow(form);
+    movePointer(form, at.x(), at.y());
+    const ui::ReadoutBox* box = toolsOf(form).readout();
+    QVERIFY(box->isVisible());
+    const QPoint onPicture = form.Image1->mapFrom(form.ScrollBox1->viewport(), at);
+    QHelpEvent help(QEvent::ToolTip, onPicture, form.Image1->mapToGlobal(onPicture));
+    QCoreApplication::sendEvent(form.Image1, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible()) {
+        tip = window;
+      }
+    }
+    QVERIFY(tip != nullptr);
+    const QRect readout(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QVERIFY2(!readout.intersects(tip->geometry()),
+             qPrintable(QStringLiteral("readout %1,%2 %3×%4, tooltip %5,%6 %7×%8")
+                            .arg(readout.x())
+                            .arg(readout.y())
+                            .arg(readout.width())
+                            .arg(readout.height())
+                            .arg(tip->x())
+                            .arg(tip->y())
+                            .arg(tip->width())
+                            .arg(tip->height())));
+    movePointer(form, at.x() + 3, at.y());  // the box follows the pointer, still off the tip
+    const QRect moved(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QVERIFY(!moved.intersects(tip->geometry()));
+    QToolTip::hideText();
   }
 
   void keptColoursStandApart() {

@@ -1126,45 +1126,104 @@
   // The readout box beside the pointer while it is over the plot.
   function bindReadout() {
     const plot = controls.get('Image1');
+    const area = controls.get('ScrollBox1');
     const box = document.createElement('div');
     box.id = 'Readout';
     box.setAttribute('role', 'status');
     box.setAttribute('aria-label', message('readoutName'));
     box.hidden = true;
-    controls.get('ScrollBox1').append(box);
-    plot.addEventListener('pointermove', (event) => {
-      const text = module.UTF8ToString(module._vc_readout(Math.floor(event.offsetX)));
-      if (!text) {
-        box.hidden = true;
-        return;
-      }
-      box.textContent = message('readout', ...text.split('\t'));
-      box.hidden = false;
-      placeReadout(box, event.offsetX - controls.get('ScrollBox1').scrollLeft, event.offsetY);
-    });
-    plot.addEventListener('pointerleave', () => {
+    // The plot's tooltip, shown by the page itself so that it and the readout leave each other
+    // free; assistive technology keeps it as the plot's description.
+    const tip = document.createElement('div');
+    tip.id = 'PlotTip';
+    tip.textContent = plot.title;
+    tip.hidden = true;
+    plot.removeAttribute('title');
+    area.append(box, tip);
+    let resting = 0;  // the timer that shows the tooltip once the pointer rests
+    let pointer = [0, 0];  // in the area's visible part
+    const hide = () => {
+      clearTimeout(resting);
       box.hidden = true;
+      tip.hidden = true;
+    };
+    const showReadout = (column) => {
+      const text = module.UTF8ToString(module._vc_readout(column));
+      box.hidden = !text;
+      if (text) {
+        box.textContent = message('readout', ...text.split('\t'));
+        placeReadout(box, ...pointer, tip.hidden ? null : boxOf(tip));
+      }
+    };
+    plot.addEventListener('pointermove', (event) => {
+      pointer = [event.offsetX - area.scrollLeft, event.offsetY];
+      showReadout(Math.floor(event.offsetX));
+      if (tip.hidden) {
+        clearTimeout(resting);
+        resting = setTimeout(() => {
+          placeTip(tip, ...pointer);
+          showReadout(Math.floor(pointer[0] + area.scrollLeft));
+        }, TIP_DELAY);
+      }
+    });
+    plot.addEventListener('pointerleave', hide);
+    plot.addEventListener('contextmenu', hide);
+  }
+
+  const TIP_DELAY = 700;  // [ms] the pointer rests before the plot's tooltip shows
+
+  // A box's place in the scroll area's visible part: left, top, right, bottom.
+  function boxOf(element) {
+    const area = controls.get('ScrollBox1');
+    const left = element.offsetLeft - area.scrollLeft;
+    return [left, element.offsetTop, left + element.offsetWidth, element.offsetTop + element.offsetHeight];
+  }
+
+  // Below and right of the pointer, as tooltips go, above it where below leaves the area.
+  function placeTip(tip, x, y) {
+    const area = controls.get('ScrollBox1');
+    tip.hidden = false;
+    let top = y + TIP_OFFSET[1];
+    if (top + tip.offsetHeight > area.clientHeight) {
+      top = y - TIP_OFFSET[1] - tip.offsetHeight;
+    }
+    Object.assign(tip.style, {
+      left: px(area.scrollLeft + clamp(x + TIP_OFFSET[0], 0, area.clientWidth - tip.offsetWidth)),
+      top: px(clamp(top, 0, area.clientHeight - tip.offsetHeight)),
     });
   }
 
-  // Right of and above the pointer, turned to its other side near the area's edges.
-  function placeReadout(box, x, y) {
+  const TIP_OFFSET = [2, 16];  // [px] from the pointer
+
+  // Right of and above the pointer, turned to its other side near the area's edges, and off
+  // `avoid` (the tooltip's box, or null): beside the pointer where one of its four sides leaves
+  // room, else beside `avoid`.
+  function placeReadout(box, x, y, avoid) {
     const area = controls.get('ScrollBox1');
     const width = box.offsetWidth;
     const height = box.offsetHeight;
-    let left = x + READOUT_GAP;
-    if (left + width > area.clientWidth) {
-      left = x - READOUT_GAP - width;
+    const right = x + READOUT_GAP;
+    const left = x - READOUT_GAP - width;
+    const above = y - READOUT_GAP - height;
+    const below = y + READOUT_GAP;
+    const xs = right + width > area.clientWidth ? [left, right] : [right, left];
+    const ys = above < 0 ? [below, above] : [above, below];
+    const places = ys.flatMap((top) => xs.map((l) => [l, top]));
+    if (avoid) {
+      xs.forEach((l) => places.push([l, avoid[3] + READOUT_MARGIN],
+                                    [l, avoid[1] - READOUT_MARGIN - height]));
+      ys.forEach((top) => places.push([avoid[2] + READOUT_MARGIN, top],
+                                      [avoid[0] - READOUT_MARGIN - width, top]));
     }
-    let top = y - READOUT_GAP - height;
-    if (top < 0) {
-      top = y + READOUT_GAP;
-    }
-    Object.assign(box.style, {
-      left: px(area.scrollLeft + clamp(left, 0, area.clientWidth - width)),
-      top: px(clamp(top, 0, area.clientHeight - height)),
-    });
+    const inside = ([l, top]) => [clamp(l, 0, area.clientWidth - width),
+                                  clamp(top, 0, area.clientHeight - height)];
+    const meets = ([l, top]) => avoid && l < avoid[2] && avoid[0] < l + width &&
+                                top < avoid[3] && avoid[1] < top + height;
+    const [l, top] = places.map(inside).find((place) => !meets(place)) || inside(places[0]);
+    Object.assign(box.style, {left: px(area.scrollLeft + l), top: px(top)});
   }
+
+  const READOUT_MARGIN = 3;  // [px] between the readout and the tooltip
 
   // ---- Start --------------------------------------------------------------------------------
 

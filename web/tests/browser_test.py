@@ -549,6 +549,29 @@ class PageTest(unittest.TestCase):
         self.assertEqual(lines[0], "500 nm")
         self.assertEqual(lines[2], "100 % of the maximum")
 
+    def test_readout_and_tooltip_never_cover_each_other(self):
+        self.open()
+        box = self.driver.find_element(By.ID, "ScrollBox1")
+        readout = self.driver.find_element(By.ID, "Readout")
+        tip = self.driver.find_element(By.ID, "PlotTip")
+        rect = "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];"
+        # Centre-relative offsets in the scroll box: the middle and its four corners.
+        width, height = box.size["width"], box.size["height"] - 30
+        for x, y in ((0, 0), (-width // 2 + 30, -height // 2 + 8), (width // 2 - 30, -height // 2 + 8),
+                     (-width // 2 + 30, height // 2 - 20), (width // 2 - 30, height // 2 - 20)):
+            with self.subTest(x=x, y=y):
+                webdriver.ActionChains(self.driver).move_to_element_with_offset(box, x, y).perform()
+                WebDriverWait(self.driver, 5).until(lambda d: tip.is_displayed())
+                self.assertTrue(readout.is_displayed())
+                a = self.driver.execute_script(rect, readout)
+                b = self.driver.execute_script(rect, tip)
+                self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3],
+                                 f"readout {a} and tooltip {b}")
+                webdriver.ActionChains(self.driver).move_to_element(
+                    self.driver.find_element(By.ID, "Button1")).perform()
+        self.assertFalse(self.driver.execute_script(
+            "return document.getElementById('Image1').hasAttribute('title');"))
+
     def test_information_page_opens_and_gives_the_focus_back(self):
         self.open()
         self.driver.find_element(By.ID, "Edit1").click()
