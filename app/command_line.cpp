@@ -29,6 +29,7 @@ struct Options {
                               QStringLiteral("plain|locale")};
   QCommandLineOption lesson{QStringLiteral("lesson"), QString(), QStringLiteral("FILE")};
   QCommandLineOption withAxes{QStringLiteral("with-axes")};
+  QCommandLineOption projector{QStringLiteral("projector")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -99,12 +100,12 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
-                     options.csvStyle, options.withAxes, options.lesson, options.help,
-                     options.version});
+                     options.csvStyle, options.withAxes, options.lesson, options.projector,
+                     options.help, options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
                       "--export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, "
-                      "--help, --version.")
+                      "--projector, --help, --version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -185,6 +186,12 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   if (parser.isSet(options.csvStyle) && result.csvPath.isEmpty()) {
     return failure(tr("--csv-style chooses the form of --export-csv's file: give both."));
   }
+  result.projector = parser.isSet(options.projector);
+  if (result.projector && (!result.pngPath.isEmpty() || !result.csvPath.isEmpty())) {
+    return failure(
+        tr("--projector is a way to show the window, and an export opens none: give "
+           "one or the other."));
+  }
   if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty()) {
     result.action = CommandLine::Action::Export;
   }
@@ -215,6 +222,8 @@ QString CommandLineParser::helpText() {
             "kept "
             "curves and plot position, in the window or in the exports; the same as giving FILE "
             "alone\n") +
+         tr("  --projector           open the window in its projector view, scaled to fill the "
+            "screen (F11 leaves it)\n") +
          tr("  -h, --help            show this help and exit\n") +
          tr("  -v, --version         show the version and exit\n") + QLatin1Char('\n') +
          tr("With --export-png or --export-csv no display is needed: the program writes the "

@@ -9,6 +9,7 @@
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
 //                 [--csv-style plain|locale] [--with-axes] [--lesson FILE | FILE.vcurve]
+//                 [--projector]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ struct CommandLine {
   QString csvPath;           // empty: no values to write
   bool regionalCsv = false;  // the values in the form of the user's region's spreadsheets
   bool withAxes = false;     // the picture with the window's axes around it
+  bool projector = false;    // the window opens in its projector view
   // The export's picture takes the window's widgets: its axes, or a lesson's kept curves with
   // their labels.
   bool exportNeedsWidgets() const {

@@ -30,6 +30,7 @@ namespace {
 struct WindowStart {
   ui::StartState state;
   std::optional<calc::Lesson> lesson;  // a lesson to open in the window
+  bool projector;                      // the window in its projector view
   QByteArray displayFailedLine;        // said when no display can be opened, in the user's language
 };
 
@@ -71,7 +72,7 @@ std::variant<WindowStart, WidgetExport, int> runWithoutWindow(int argc, char* ar
     std::cerr << app::noDisplayMessage().toLocal8Bit().constData() << '\n';
     return 1;
   }
-  return WindowStart{commandLine.start, commandLine.lesson,
+  return WindowStart{commandLine.start, commandLine.lesson, commandLine.projector,
                      app::displayFailedMessage().toLocal8Bit()};
 }
 
@@ -133,5 +134,6 @@ int main(int argc, char* argv[]) {
     Application::runGuarded([&] { window.applyLesson(*start.lesson); });
   }
   window.show();
+  window.setProjectorView(start.projector);
   return Application::exec();
 }

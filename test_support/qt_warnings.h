@@ -14,10 +14,11 @@ namespace test {
 // Call from a test class's init(): Qt clears the rule after each test function.
 inline void failOnQtWarnings() {
   // The offscreen platform has no window manager to tell size hints to or to raise windows,
-  // and no input devices for a menu to grab.
+  // no input devices for a menu to grab, and no windows to nest (the projector view's client
+  // area, a window of its own while in the view, goes back into the window).
   static const QRegularExpression anyButTheKnownNotices(QStringLiteral(
-      "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
-      "(keyboard|mouse))$)"));
+      "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|setParent!|"
+      "grabbing the (keyboard|mouse))$)"));
   QTest::failOnWarning(anyButTheKnownNotices);
 }
 

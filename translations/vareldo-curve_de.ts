@@ -220,10 +220,6 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --help, --version.</translation>
-    </message>
-    <message>
         <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
         <translation>--with-axes fügt dem Bild von --export-png die Achsen hinzu: beide angeben.</translation>
     </message>
@@ -231,6 +227,20 @@ Ausstrahlung</translation>
         <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
 </source>
         <translation>  --with-axes           das Bild mit den Achsen, ihren Werten und der Temperatur, wie das Fenster sie zeigt
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
+        <translation>--projector ist eine Art, das Fenster zu zeigen, und ein Export öffnet keins: eines von beiden angeben.</translation>
+    </message>
+    <message>
+        <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
+</source>
+        <translation>  --projector           das Fenster in der Beamer-Ansicht öffnen, auf den ganzen Bildschirm vergrößert (F11 verlässt sie)
 </translation>
     </message>
 </context>
@@ -957,6 +967,10 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>PNG pictures with the axes (*.png)</source>
         <translation>PNG-Bilder mit den Achsen (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector view</source>
+        <translation>&amp;Beamer-Ansicht</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
         <translation>--with-axes añade los ejes a la imagen de --export-png: indique ambos.</translation>
     </message>
@@ -230,6 +226,20 @@
         <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
 </source>
         <translation>  --with-axes             la imagen con los ejes, sus valores y la temperatura, como los muestra la ventana
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
+        <translation>--projector es una forma de mostrar la ventana, y una exportación no abre ninguna: indique una cosa u otra.</translation>
+    </message>
+    <message>
+        <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
+</source>
+        <translation>  --projector             abrir la ventana en la vista para proyector, ampliada a toda la pantalla (F11 la deja)
 </translation>
     </message>
 </context>
@@ -956,6 +966,10 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>PNG pictures with the axes (*.png)</source>
         <translation>Imágenes PNG con los ejes (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector view</source>
+        <translation>Vista para &amp;proyector</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --help, --version.</translation>
-    </message>
-    <message>
         <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
         <translation>--with-axes ajoute les axes à l&apos;image de --export-png : donnez les deux.</translation>
     </message>
@@ -230,6 +226,20 @@
         <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
 </source>
         <translation>  --with-axes             l&apos;image avec les axes, leurs valeurs et la température, comme la fenêtre les montre
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
+        <translation>--projector est une façon de montrer la fenêtre, et un export n'en ouvre aucune : donnez l'un ou l'autre.</translation>
+    </message>
+    <message>
+        <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
+</source>
+        <translation>  --projector             ouvrir la fenêtre en vue projecteur, agrandie à tout l'écran (F11 la quitte)
 </translation>
     </message>
 </context>
@@ -956,6 +966,10 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>PNG pictures with the axes (*.png)</source>
         <translation>Images PNG avec les axes (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector view</source>
+        <translation>Vue &amp;projecteur</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>--with-axes adds the axes to --export-png&apos;s picture: give both.</source>
         <translation>--with-axes acrescenta os eixos à imagem de --export-png: informe os dois.</translation>
     </message>
@@ -230,6 +226,20 @@
         <source>  --with-axes           the picture with the axes, their values and the temperature, as the window shows them
 </source>
         <translation>  --with-axes             a imagem com os eixos, seus valores e a temperatura, como a janela os mostra
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
+        <translation>--projector é um modo de mostrar a janela, e uma exportação não abre nenhuma: informe um ou outro.</translation>
+    </message>
+    <message>
+        <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
+</source>
+        <translation>  --projector             abrir a janela na vista para projetor, ampliada para a tela inteira (F11 sai dela)
 </translation>
     </message>
 </context>
@@ -956,6 +966,10 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>PNG pictures with the axes (*.png)</source>
         <translation>Imagens PNG com os eixos (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector view</source>
+        <translation>Vista para &amp;projetor</translation>
     </message>
 </context>
 <context>

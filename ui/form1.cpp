@@ -17,6 +17,7 @@
 #include "ui/layout_fonts.h"
 #include "ui/navigation.h"
 #include "ui/plot_view/plot_view.h"
+#include "ui/projector.h"
 #include "ui/typed_temperature.h"
 
 TForm1* Form1 = nullptr;
@@ -199,6 +200,36 @@ void TForm1::createFormScroller() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroller_);
+}
+
+// The client area moves from the window's scroller into the projector's view and back; it is
+// the same widget, laid out as ever, throughout.
+void TForm1::setProjectorView(bool on) {
+  if (on == inProjectorView()) {
+    return;
+  }
+  if (on) {
+    stateBeforeProjector_ = windowState();
+    geometryBeforeProjector_ = normalGeometry();
+    QWidget* client = scroller_->takeWidget();
+    client->setParent(nullptr);
+    scroller_->hide();
+    projector_ = new ui::ProjectorView(this, client);
+    layout()->addWidget(projector_);
+    setWindowState(Qt::WindowFullScreen);
+  } else {
+    scroller_->setWidget(projector_->release());
+    scroller_->show();
+    projector_->hide();
+    projector_->deleteLater();
+    projector_ = nullptr;
+    setWindowState(stateBeforeProjector_);
+    if (stateBeforeProjector_ == Qt::WindowNoState) {
+      setGeometry(geometryBeforeProjector_);
+    }
+  }
+  plotTools().setLarge(on);
+  plotTools().projectorAction()->setChecked(on);
 }
 
 void TForm1::createPlotPanel() {

@@ -37,6 +37,7 @@ namespace ui {
 class PlotTools;
 class PlotView;
 class TypedTemperature;
+class ProjectorView;
 }  // namespace ui
 
 class TForm1 : public QWidget, public calc::CalculatorPort {
@@ -87,6 +88,10 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   // left of it (the axis caption, the axis values and their ticks), the wavelength scale in it,
   // and the temperature above it.
   QImage plotPictureWithAxes() const;
+  // The projector view: the whole client area scaled to fill the screen, its pictures smoothed,
+  // the readout and the kept curves' labels larger; switched off, the window is as before it.
+  void setProjectorView(bool on);
+  bool inProjectorView() const { return projector_ != nullptr; }
   void openLesson(const QString& path);
   void applyLesson(const calc::Lesson& lesson);
 
@@ -205,6 +210,9 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   QPointer<QWidget> lastFocusBesideInfo_;  // the latest focus in the window other than "Info"
   QPointer<QWidget> focusBeforeInfo_;      // where "close" returns the focus
   ui::TypedTemperature* typedTemperature_ = nullptr;  // owned by Edit1
+  ui::ProjectorView* projector_ = nullptr;            // while the projector view is on
+  Qt::WindowStates stateBeforeProjector_;
+  QRect geometryBeforeProjector_;
   // The title and the language of the lesson last opened, kept when the lesson is saved again.
   std::string lessonTitle_;
   std::string lessonLanguage_;

@@ -37,12 +37,14 @@ std::optional<QString> lessonFileIn(const QMimeData* data) {
 
 }  // namespace
 
-// The plot's tools reach the window for its lessons and for the picture with the axes.
+// The plot's tools reach the window for its lessons, the picture with the axes and the
+// projector view.
 void TForm1::bindWindowTools() {
   setAcceptDrops(true);
   plotTools().setLessonHooks(
       {[this] { return currentLesson(); }, [this](const QString& path) { openLesson(path); }});
   plotTools().setAxesPicture([this] { return plotPictureWithAxes(); });
+  plotTools().setProjectorSwitch([this](bool on) { setProjectorView(on); });
 }
 
 calc::Lesson TForm1::currentLesson() const {

@@ -6,7 +6,8 @@
 # desktop matches the window to its entry and icon), then closes the window from the window
 # manager (Alt+F4 sends WM_DELETE_WINDOW) and checks that the program ends by itself with
 # status 0 and prints no sanitizer report: in a sanitized build this is the leak check of a
-# whole run of the program. Then opens a lesson file as a double-click on it does.
+# whole run of the program. Then opens a lesson file as a double-click on it does, and the
+# projector view from the command line.
 #
 # Usage: desktop_session_test.sh PROGRAM DESKTOP_ENTRY WORK_DIR
 # Exits 77 (skipped) only when Xvfb is not installed.
@@ -75,5 +76,19 @@ wait_for bash -c "! kill -0 $program_pid" || fail_with_log "the program still ru
 status=0
 wait "$program_pid" || status=$?
 ((status == 0)) || fail_with_log "the lesson's program ended with status $status"
-echo "PASS: WM_CLASS $wm_class; closed by the window manager with status 0; a lesson file opens"
+
+# The projector view from the command line: the window fills the screen.
+"$program" --projector >"$work_dir/program.log" 2>&1 &
+program_pid=$!
+x_session_pids+=("$program_pid")
+wait_for xdotool search --name "^$caption\$" || fail_with_log "no window in the projector view"
+window=$(xdotool search --name "^$caption\$" | head -n 1)
+wait_for bash -c "xwininfo -id $window | grep -q 'geometry 1280x1024+0+0'" ||
+  fail_with_log "the projector view does not fill the screen: $(xwininfo -id "$window" | grep geometry)"
+xdotool windowactivate --sync "$window" key alt+F4
+wait_for bash -c "! kill -0 $program_pid" || fail_with_log "the program still runs after Alt+F4"
+status=0
+wait "$program_pid" || status=$?
+((status == 0)) || fail_with_log "the projector view's program ended with status $status"
+echo "PASS: WM_CLASS $wm_class; closed by the window manager with status 0; a lesson file opens; the projector view fills the screen"
 

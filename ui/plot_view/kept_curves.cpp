@@ -60,8 +60,8 @@ void drawSegmentsWithin(QPainter& painter, const PlacedCurve& curve, const QRect
   }
 }
 
-QFont labelFont(QFont font) {
-  font.setPixelSize(kLabelPixelSize);
+QFont labelFont(QFont font, qreal scale = 1) {
+  font.setPixelSize(qRound(kLabelPixelSize * scale));
   font.setBold(true);
   return font;
 }
@@ -80,6 +80,7 @@ KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const 
     return k.text.text() == text;
   });
   KeptCurveLabel label;
+  label.font = font;
   int width = 0;
   if (same != known.end()) {
     label.text = same->text;
@@ -225,8 +226,8 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended 
 
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const QSize& picture, const QFont& font,
-                                        const std::vector<KeptCurveLabel>& known) {
-  const QFont labels = labelFont(font);
+                                        const std::vector<KeptCurveLabel>& known, qreal scale) {
+  const QFont labels = labelFont(font, scale);
   const QFontMetrics metrics(labels);
   std::vector<KeptCurveLabel> placed;
   placed.reserve(curves.size());
@@ -241,10 +242,10 @@ void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const std::vector<KeptCurveLabel>& labels, const QRect& area) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(labelFont(painter.font()));
   for (std::size_t i = 0; i < curves.size(); ++i) {
     drawSegmentsWithin(painter, curves[i], area);
     painter.setPen(curves[i].colour);
+    painter.setFont(labels[i].font);
     painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
   }
   painter.restore();
@@ -290,9 +291,11 @@ QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveS
   placed_ = placeKeptCurves(kept, curveScale);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
-  labels_ = placeLabels(placed_, size(), font(),
-                        font() == labelsFont_ ? labels_ : std::vector<KeptCurveLabel>{});
+  const bool sameFont = font() == labelsFont_ && labelScale_ == labelsScale_;
+  labels_ = placeLabels(placed_, size(), font(), sameFont ? labels_ : std::vector<KeptCurveLabel>{},
+                        labelScale_);
   labelsFont_ = font();
+  labelsScale_ = labelScale_;
   drawn_ = regionOfKeptCurves(placed_, labels_, size());
   return before + drawn_;
 }

@@ -86,19 +86,21 @@ struct KeptCurveLabel {
   QPoint origin;
   QRect box;
   QStaticText text;
+  QFont font;  // the label font the text is laid out in
 };
 
 // The labels of placed curves in a plot picture of size `picture`, in the label font made
-// from `font`, each near its curve's maximum and inside the picture, stacked where they would
-// overlap. The texts of `known`
-// labels, laid out in the same font, are reused.
+// from `font` (`scale` times its usual size), each near its curve's maximum and inside the
+// picture, stacked where they would overlap. The texts of `known` labels, laid out in the same
+// font, are reused.
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const QSize& picture, const QFont& font,
-                                        const std::vector<KeptCurveLabel>& known = {});
+                                        const std::vector<KeptCurveLabel>& known = {},
+                                        qreal scale = 1);
 
 // Draws placed curves and their labels onto a painter over a plot picture: one-pixel lines
-// without smoothing, each in its dash pattern, in picture pixels, the labels in the label font made
-// from the painter's. Only the segments that reach into `area` are drawn; the painter clips.
+// without smoothing, each in its dash pattern, in picture pixels, the labels in their fonts. Only
+// the segments that reach into `area` are drawn; the painter clips.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const std::vector<KeptCurveLabel>& labels, const QRect& area);
 // The same with the labels placed for a picture of size `picture` in the painter's font.
@@ -127,6 +129,9 @@ class KeptCurvesOverlay : public QWidget {
   // part of the picture, with the layer over it, that the caller has repainted.
   QRegion refresh(const KeptCurves& kept, calc::Extended curveScale);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
+  // Labels larger than usual, by `scale` (the projector view's); takes effect at the next refresh.
+  void setLabelScale(qreal scale) { labelScale_ = scale; }
+  const std::vector<KeptCurveLabel>& labels() const { return labels_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -135,7 +140,9 @@ class KeptCurvesOverlay : public QWidget {
   std::vector<PlacedCurve> placed_;
   std::vector<KeptCurveLabel> labels_;  // in labelsFont_
   QFont labelsFont_;                    // this layer's font when labels_ were laid out
-  QRegion drawn_;                       // where placed_ and labels_ are painted
+  qreal labelScale_ = 1;
+  qreal labelsScale_ = 1;  // labelScale_ when labels_ were laid out
+  QRegion drawn_;          // where placed_ and labels_ are painted
 };
 
 }  // namespace ui

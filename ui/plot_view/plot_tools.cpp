@@ -75,6 +75,9 @@ PlotTools::PlotTools(PlotContext context)
   openLesson_ = addAction(tr("&Open lesson…"), QKeySequence::Open, &PlotTools::openLessonFile);
   saveLesson_ = addAction(tr("Save less&on…"), QKeySequence(Qt::CTRL | Qt::Key_L),
                           &PlotTools::saveLessonFile);
+  menu_->addSeparator();
+  projector_ = addAction(tr("&Projector view"), QKeySequence(Qt::Key_F11), &PlotTools::project);
+  projector_->setCheckable(true);
   clear_->setEnabled(false);
 
   context_.picture->setMouseTracking(true);
@@ -101,7 +104,7 @@ QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
 QString PlotTools::shortcutList() const {
   QStringList lines{tr("Right-click for the curve menu:")};
   for (const QAction* action :
-       {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_, saveLesson_}) {
+       {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_, saveLesson_, projector_}) {
     lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
                                action->shortcut().toString(QKeySequence::NativeText));
   }
@@ -223,6 +226,22 @@ void PlotTools::saveValuesFile() {
     return writeFile(choice.path,
                      valuesCsv(context_.state->Temperature, temperaturesOf(kept_), style));
   });
+}
+
+void PlotTools::project() {
+  if (project_) {
+    project_(projector_->isChecked());
+  }
+}
+
+// Half as large again: legible from the back of a classroom, beside a window that fills the
+// projector's screen.
+void PlotTools::setLarge(bool large) {
+  constexpr qreal kLargeScale = 1.5;
+  const qreal scale = large ? kLargeScale : 1;
+  overlay_->setLabelScale(scale);
+  readout_->setTextScale(scale);
+  context_.picture->update(curveRedrawn());
 }
 
 void PlotTools::openLessonFile() {

@@ -83,6 +83,11 @@ class PlotTools : public QObject {
   void setLessonHooks(LessonHooks hooks) { lessonHooks_ = std::move(hooks); }
   // Without it, the picture is saved without axes in either form.
   void setAxesPicture(AxesPicture picture) { axesPicture_ = std::move(picture); }
+  // The window's projector view, switched on and off by the menu's checkable action.
+  void setProjectorSwitch(std::function<void(bool on)> project) { project_ = std::move(project); }
+  QAction* projectorAction() const { return projector_; }
+  // The readout and the kept curves' labels larger, for the projector view, or as usual.
+  void setLarge(bool large);
 
   // The plot picture has been redrawn for the calculator's current state. Returns the part of
   // the picture to repaint for the tools: where the kept curves were and are now.
@@ -100,6 +105,7 @@ class PlotTools : public QObject {
   void savePictureFile();
   void saveValuesFile();
   void openLessonFile();
+  void project();
   void saveLessonFile();
   QString askOpenPath(const QString& folder);
   void keptCurvesChanged();
@@ -125,11 +131,13 @@ class PlotTools : public QObject {
   QAction* saveValues_;
   QAction* openLesson_;
   QAction* saveLesson_;
+  QAction* projector_;
   std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
   SavePathQuery savePathQuery_;
   OpenPathQuery openPathQuery_;
   LessonHooks lessonHooks_;
   AxesPicture axesPicture_;
+  std::function<void(bool on)> project_;
   QString lastFolder_;              // where the last file was saved
   std::array<int, 3> lastForms_{};  // by SaveKind: the form each was last saved in
 };

@@ -45,6 +45,16 @@ ReadoutBox::ReadoutBox(QWidget* viewport) : QLabel(viewport) {
   hide();
 }
 
+void ReadoutBox::setTextScale(qreal scale) {
+  QFont font = QToolTip::font();
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  } else {
+    font.setPixelSize(qRound(font.pixelSize() * scale));
+  }
+  setFont(font);
+}
+
 void ReadoutBox::showBeside(const QPoint& pointer, const QString& text, const QRect& avoid) {
   setText(text);
   resize(sizeHint());

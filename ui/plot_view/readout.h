@@ -32,6 +32,8 @@ class ReadoutBox : public QLabel {
   // viewport coordinates): beside the pointer where one of its four sides leaves room, else
   // beside `avoid`.
   void showBeside(const QPoint& pointer, const QString& text, const QRect& avoid = {});
+  // The text `scale` times its usual size (the projector view's).
+  void setTextScale(qreal scale);
 };
 
 }  // namespace ui

@@ -228,6 +228,9 @@ class CommandLineTest : public QObject {
     QTest::newRow("axes without a picture to write")
         << QStringList{"--with-axes", "--export-csv", "x.csv"} << 2 << ""
         << "^vareldo-curve: --with-axes adds the axes to --export-png's picture" << none;
+    QTest::newRow("projector view for an export")
+        << QStringList{"--projector", "--export-png", "x.png"} << 2 << ""
+        << "^vareldo-curve: --projector is a way to show the window" << none;
     QTest::newRow("CSV style without values to write")
         << QStringList{"--csv-style", "locale", "--export-png", "x.png"} << 2 << ""
         << "^vareldo-curve: --csv-style chooses the form of --export-csv's file" << none;

@@ -706,9 +706,9 @@ class PlotToolsTest : public QObject {
     for (const QAction* action : menu->actions()) {
       texts << QString(action->text()).remove(QLatin1Char('&'));
     }
-    QCOMPARE(texts,
-             (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
-                          "Save picture…", "Save values…", "", "Open lesson…", "Save lesson…"}));
+    QCOMPARE(texts, (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
+                                 "Save picture…", "Save values…", "", "Open lesson…",
+                                 "Save lesson…", "", "Projector view"}));
     menu->hide();
   }
 
