@@ -190,6 +190,7 @@ constexpr Message kPageMessages[] = {
     {"saveValues", "ui::PlotTools", "Save &values…"},
     {"openLesson", "ui::PlotTools", "&Open lesson…"},
     {"saveLesson", "ui::PlotTools", "Save less&on…"},
+    {"projector", "ui::PlotTools", "&Projector view"},
     {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
     {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
     {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},

@@ -752,7 +752,9 @@
 
   // ---- Taking the curve away ------------------------------------------------------------------
 
-  const KEPT_LABEL_FONT = "bold 12px 'Liberation Sans'";
+  const KEPT_LABEL_SIZE = 12;  // [px] the kept curves' labels, half as large again when projected
+  const PROJECTED_SCALE = 1.5;
+  const keptLabelFont = () => `bold ${KEPT_LABEL_SIZE * (projecting ? PROJECTED_SCALE : 1)}px 'Liberation Sans'`;
   const KEPT_LABEL_GAP = 4;  // [px] between a curve's maximum and its label
   const READOUT_GAP = 12;  // [px] between the pointer and the readout box
   let keptCurves = [];
@@ -770,7 +772,7 @@
     }
     context.save();
     context.lineWidth = 1;
-    context.font = KEPT_LABEL_FONT;
+    context.font = keptLabelFont();
     for (const curve of curves) {
       context.strokeStyle = colourText(curve.colour);
       context.setLineDash(curve.dash[1] > 0 ? curve.dash : []);
@@ -919,12 +921,14 @@
     saveLesson: () => download(new Blob([lessonText()], {type: 'application/json'}),
                                fileName(LESSONS.suffix)),
     copyLink: () => copyLink(),
+    projector: () => setProjector(!projecting),
   };
   const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
     ['savePicture', 's', false], ['savePictureWithAxes', null, false], ['saveValues', 's', true],
     ['saveRegionalValues', null, false],
     ['openLesson', 'o', false], ['saveLesson', 'l', false], ['copyLink', null, false],
+    ['projector', null, false],
   ];
   const SHORTCUTS = MENU.filter(([, key]) => key !== null);
 
@@ -932,6 +936,33 @@
   function saveValues(regional) {
     const csv = module.UTF8ToString(module._vc_values_csv(regional));
     download(new Blob([csv], {type: 'text/csv'}), fileName('csv'));
+  }
+
+  // ---- The projector view -------------------------------------------------------------------
+
+  let projecting = false;
+
+  // The whole window on the whole screen, as the desktop's projector view: the window already
+  // scales to fill what it is given; the pictures are smoothed, and the readout and the kept
+  // curves' labels half as large again. Leaving full screen (Escape) leaves it too.
+  function setProjector(on) {
+    projecting = on;
+    document.body.classList.toggle('projector', on);
+    drawKeptCurves(controls.get('KeptCurves').getContext('2d'), keptCurves);
+    const fullScreen = document.fullscreenElement !== null;
+    if (on && !fullScreen && document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() => {});
+    } else if (!on && fullScreen) {
+      document.exitFullscreen().catch(() => {});
+    }
+  }
+
+  function bindProjector() {
+    document.addEventListener('fullscreenchange', () => {
+      if (document.fullscreenElement === null && projecting) {
+        setProjector(false);
+      }
+    });
   }
 
   // ---- Lessons ------------------------------------------------------------------------------
@@ -1304,6 +1335,7 @@
       bindShortcuts();
       bindReadout();
       bindLessonFile();
+      bindProjector();
       startModule(background, state);
       applyLinkLesson(state);
       // Labels measured before the fonts arrived are measured again in them.

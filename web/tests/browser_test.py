@@ -572,6 +572,22 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.driver.execute_script(
             "return document.getElementById('Image1').hasAttribute('title');"))
 
+    def test_projector_view_smooths_and_enlarges_and_leaves_as_it_was(self):
+        self.open()
+        style = ("const s = getComputedStyle(document.getElementById(arguments[0]));"
+                 " return [s.imageRendering, s.fontSize];")
+        before = (self.driver.execute_script(style, "Image1"),
+                  self.driver.execute_script(style, "Readout"))
+        self.menu_item("projector").click()
+        self.assertTrue(self.driver.execute_script(
+            "return document.body.classList.contains('projector');"))
+        self.assertEqual(self.driver.execute_script(style, "Image1")[0], "auto")
+        self.assertEqual(self.driver.execute_script(style, "Readout")[1], "20px")
+        self.menu_item("projector").click()
+        self.assertEqual((self.driver.execute_script(style, "Image1"),
+                          self.driver.execute_script(style, "Readout")), before)
+        self.assertEqual(before[0][0], "pixelated")
+
     def test_information_page_opens_and_gives_the_focus_back(self):
         self.open()
         self.driver.find_element(By.ID, "Edit1").click()
