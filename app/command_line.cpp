@@ -30,6 +30,7 @@ struct Options {
   QCommandLineOption lesson{QStringLiteral("lesson"), QString(), QStringLiteral("FILE")};
   QCommandLineOption withAxes{QStringLiteral("with-axes")};
   QCommandLineOption projector{QStringLiteral("projector")};
+  QCommandLineOption band{QStringLiteral("band"), QString(), QStringLiteral("FROM:TO")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -101,11 +102,11 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
                      options.csvStyle, options.withAxes, options.lesson, options.projector,
-                     options.help, options.version});
+                     options.band, options.help, options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
                       "--export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, "
-                      "--projector, --help, --version.")
+                      "--projector, --band FROM:TO, --help, --version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -186,13 +187,24 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   if (parser.isSet(options.csvStyle) && result.csvPath.isEmpty()) {
     return failure(tr("--csv-style chooses the form of --export-csv's file: give both."));
   }
+  if (parser.isSet(options.band)) {
+    const QByteArray text = parser.value(options.band).toUtf8();
+    result.band = calc::ReadBand(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!result.band) {
+      return failure(tr("invalid band '%1': give FROM:TO in whole nanometres, %2 ≤ FROM < TO ≤ "
+                        "%3.")
+                         .arg(parser.value(options.band))
+                         .arg(calc::kBandShortestNm)
+                         .arg(calc::kBandLongestNm));
+    }
+  }
   result.projector = parser.isSet(options.projector);
-  if (result.projector && (!result.pngPath.isEmpty() || !result.csvPath.isEmpty())) {
+  if (result.projector && (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() || result.band)) {
     return failure(
         tr("--projector is a way to show the window, and an export opens none: give "
            "one or the other."));
   }
-  if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty()) {
+  if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() || result.band) {
     result.action = CommandLine::Action::Export;
   }
   return result;
@@ -224,6 +236,8 @@ QString CommandLineParser::helpText() {
             "alone\n") +
          tr("  --projector           open the window in its projector view, scaled to fill the "
             "screen (F11 leaves it)\n") +
+         tr("  --band FROM:TO        also print the power radiated between FROM and TO nm and its "
+            "share of the total, as the visible share is worked out; opens no window\n") +
          tr("  -h, --help            show this help and exit\n") +
          tr("  -v, --version         show the version and exit\n") + QLatin1Char('\n') +
          tr("With --export-png or --export-csv no display is needed: the program writes the "

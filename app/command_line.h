@@ -9,7 +9,7 @@
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
 //                 [--csv-style plain|locale] [--with-axes] [--lesson FILE | FILE.vcurve]
-//                 [--projector]
+//                 [--projector] [--band FROM:TO]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "calc/band.h"
 #include "calc/lesson.h"
 #include "ui/start_state.h"
 
@@ -35,12 +36,13 @@ struct CommandLine {
   Action action = Action::OpenWindow;
   ui::StartState start;
   std::optional<calc::Lesson>
-      lesson;                // the lesson opened, whose temperature and scaling `start` has
-  QString pngPath;           // empty: no picture to write
-  QString csvPath;           // empty: no values to write
-  bool regionalCsv = false;  // the values in the form of the user's region's spreadsheets
-  bool withAxes = false;     // the picture with the window's axes around it
-  bool projector = false;    // the window opens in its projector view
+      lesson;                      // the lesson opened, whose temperature and scaling `start` has
+  QString pngPath;                 // empty: no picture to write
+  QString csvPath;                 // empty: no values to write
+  bool regionalCsv = false;        // the values in the form of the user's region's spreadsheets
+  bool withAxes = false;           // the picture with the window's axes around it
+  bool projector = false;          // the window opens in its projector view
+  std::optional<calc::Band> band;  // the band whose power is printed with the values
   // The export's picture takes the window's widgets: its axes, or a lesson's kept curves with
   // their labels.
   bool exportNeedsWidgets() const {

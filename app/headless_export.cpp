@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/number_text.h"
 #include "plot/curve_plotter.h"
 #include "ui/built_in_pictures.h"
 #include "ui/controls.h"
@@ -128,6 +129,18 @@ QImage pictureOf(const CommandLine& commandLine, const HeadlessDisplay& display)
   return window.plotPictureWithAxes();
 }
 
+// The band's power and share, as name=value lines, where the command line names a band.
+QString bandLines(const CommandLine& commandLine) {
+  if (!commandLine.band) {
+    return {};
+  }
+  const calc::BandValues band =
+      calc::BandValuesAt(commandLine.start.temperature, *commandLine.band, ".");
+  return QStringLiteral("band_power_W_per_m2=%1\nband_share_percent=%2\n")
+      .arg(QString::fromStdString(calc::fileNumberText(calc::Extended{band.powerWPerM2})),
+           QString::fromStdString(band.shareText));
+}
+
 // A lesson's kept curves, oldest first.
 std::vector<std::int32_t> keptOf(const CommandLine& commandLine) {
   return commandLine.lesson ? commandLine.lesson->kept : std::vector<std::int32_t>{};
@@ -177,7 +190,7 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
         return file.target.kind == ui::WriteTarget::Kind::StandardOutput;
       });
   if (!filesOnStandardOutput) {
-    out << display.values();
+    out << display.values() << bandLines(commandLine);
   }
   return 0;
 }

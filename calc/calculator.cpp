@@ -86,9 +86,8 @@ Extended peakWavelengthAt(std::int32_t temperature) {
 }
 
 void computePeakAndPower(CalculatorState& s) {
-  const Extended t{s.Temperature};
   s.PeakWavelength = peakWavelengthAt(s.Temperature);
-  s.TotalPower = static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
+  s.TotalPower = TotalPowerAt(s.Temperature);
 }
 
 std::string peakWavelengthText(const CalculatorState& s) {
@@ -186,9 +185,7 @@ unsigned sweepCurve(CalculatorState& s) {
 // Reads the temperature and the total power from the state as it stands now: a cycle
 // run inside the event pump may have replaced them.
 std::string visibleShareText(const CalculatorState& s, std::string_view separator) {
-  const Extended percent = widen(VisiblePower(s.Temperature)) * widen(kPercent);
-  return fixedText(percent / widen(s.TotalPower), kSharePrecision, kShareDecimals, separator) +
-         kShareUnit;
+  return ShareText(VisiblePower(s.Temperature), s.TotalPower, separator) + kShareUnit;
 }
 
 void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
@@ -226,6 +223,16 @@ void runCycle(CalculatorState& s, CalculatorPort& port, bool pumpEvents) {
 }
 
 }  // namespace
+
+double TotalPowerAt(std::int32_t temperature) {
+  const Extended t{temperature};
+  return static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
+}
+
+std::string ShareText(double part, double total, std::string_view separator) {
+  const Extended percent = widen(part) * widen(kPercent);
+  return fixedText(percent / widen(total), kSharePrecision, kShareDecimals, separator);
+}
 
 const char* englishName(Fault fault) {
   switch (fault) {

@@ -170,4 +170,11 @@ std::int64_t WavelengthNmAtColumn(std::int32_t column);
 // nothing left of the sweep's first wavelength, 10 nm, where the curve has no samples.
 std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature);
 
+// The total power at `temperature` [W/m²], as the cycle computes it.
+double TotalPowerAt(std::int32_t temperature);
+
+// `part` of `total` (both in W/m²) in percent, written as the visible share is: six
+// significant digits cut to one decimal, without the unit.
+std::string ShareText(double part, double total, std::string_view separator);
+
 }  // namespace calc

@@ -49,4 +49,10 @@ class ExitanceAtTemperature {
 // over 371 samples 1 nm apart, both ends included, rounded to a double.
 double VisiblePower(std::int32_t temperature);
 
+// Power radiated between `fromNm` and `toNm` (whole nanometres, fromNm < toNm) in W/m², by the
+// visible band's rule: samples from fromNm, accumulated in steps of 1 nm while below toNm,
+// summed as rectangles in extended precision, rounded to a double. BandPower(T, 380, 750) is
+// VisiblePower(T), to the last bit.
+double BandPower(std::int32_t temperature, std::int32_t fromNm, std::int32_t toNm);
+
 }  // namespace calc

@@ -230,10 +230,6 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --help, --version.</translation>
-    </message>
-    <message>
         <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
         <translation>--projector ist eine Art, das Fenster zu zeigen, und ein Export öffnet keins: eines von beiden angeben.</translation>
     </message>
@@ -241,6 +237,20 @@ Ausstrahlung</translation>
         <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
 </source>
         <translation>  --projector           das Fenster in der Beamer-Ansicht öffnen, auf den ganzen Bildschirm vergrößert (F11 verlässt sie)
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --band VON:BIS, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
+        <translation>ungültiges Band '%1': VON:BIS in ganzen Nanometern angeben, %2 ≤ VON &lt; BIS ≤ %3.</translation>
+    </message>
+    <message>
+        <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
+</source>
+        <translation>  --band VON:BIS        auch die zwischen VON und BIS nm abgestrahlte Leistung und ihren Anteil an der gesamten ausgeben, berechnet wie der sichtbare Anteil; öffnet kein Fenster
 </translation>
     </message>
 </context>

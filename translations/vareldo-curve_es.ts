@@ -229,10 +229,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --help, --version.</translation>
-    </message>
-    <message>
         <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
         <translation>--projector es una forma de mostrar la ventana, y una exportación no abre ninguna: indique una cosa u otra.</translation>
     </message>
@@ -240,6 +236,20 @@
         <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
 </source>
         <translation>  --projector             abrir la ventana en la vista para proyector, ampliada a toda la pantalla (F11 la deja)
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --band DESDE:HASTA, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
+        <translation>banda no válida '%1': indique DESDE:HASTA en nanómetros enteros, %2 ≤ DESDE &lt; HASTA ≤ %3.</translation>
+    </message>
+    <message>
+        <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
+</source>
+        <translation>  --band DESDE:HASTA      imprimir también la potencia irradiada entre DESDE y HASTA nm y su fracción del total, calculada como la fracción visible; no abre ventana
 </translation>
     </message>
 </context>

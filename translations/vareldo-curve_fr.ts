@@ -229,17 +229,27 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --help, --version.</translation>
-    </message>
-    <message>
         <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
-        <translation>--projector est une façon de montrer la fenêtre, et un export n'en ouvre aucune : donnez l'un ou l'autre.</translation>
+        <translation>--projector est une façon de montrer la fenêtre, et un export n&apos;en ouvre aucune : donnez l&apos;un ou l&apos;autre.</translation>
     </message>
     <message>
         <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
 </source>
-        <translation>  --projector             ouvrir la fenêtre en vue projecteur, agrandie à tout l'écran (F11 la quitte)
+        <translation>  --projector             ouvrir la fenêtre en vue projecteur, agrandie à tout l&apos;écran (F11 la quitte)
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --band DE:À, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
+        <translation>bande invalide « %1 » : donnez DE:À en nanomètres entiers, %2 ≤ DE &lt; À ≤ %3.</translation>
+    </message>
+    <message>
+        <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
+</source>
+        <translation>  --band DE:À             afficher aussi la puissance rayonnée entre DE et À nm et sa part du total, calculée comme la part visible ; n'ouvre pas de fenêtre
 </translation>
     </message>
 </context>

@@ -229,10 +229,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --help, --version.</translation>
-    </message>
-    <message>
         <source>--projector is a way to show the window, and an export opens none: give one or the other.</source>
         <translation>--projector é um modo de mostrar a janela, e uma exportação não abre nenhuma: informe um ou outro.</translation>
     </message>
@@ -240,6 +236,20 @@
         <source>  --projector           open the window in its projector view, scaled to fill the screen (F11 leaves it)
 </source>
         <translation>  --projector             abrir a janela na vista para projetor, ampliada para a tela inteira (F11 sai dela)
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --band DE:ATÉ, --help, --version.</translation>
+    </message>
+    <message>
+        <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
+        <translation>faixa inválida '%1': informe DE:ATÉ em nanômetros inteiros, %2 ≤ DE &lt; ATÉ ≤ %3.</translation>
+    </message>
+    <message>
+        <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
+</source>
+        <translation>  --band DE:ATÉ           imprimir também a potência irradiada entre DE e ATÉ nm e sua fração do total, calculada como a fração visível; não abre janela
 </translation>
     </message>
 </context>

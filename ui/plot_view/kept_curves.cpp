@@ -31,11 +31,14 @@ void drawSegmentsWithin(QPainter& painter, const PlacedCurve& curve, const QRect
            std::max(points[i].Y, points[i + 1].Y) >= area.top() &&
            std::min(points[i].Y, points[i + 1].Y) <= area.bottom();
   };
-  const auto length = [&points](std::size_t i) {
-    return std::hypot(double(points[i + 1].X - points[i].X), double(points[i + 1].Y - points[i].Y));
-  };
   QPen pen(curve.colour, 1);
   const bool dashed = curve.dash.off > 0;
+  // [px] how far along segment i takes the pattern; a solid line needs no lengths.
+  const auto length = [&points, dashed](std::size_t i) {
+    return dashed ? std::hypot(double(points[i + 1].X - points[i].X),
+                               double(points[i + 1].Y - points[i].Y))
+                  : 0.0;
+  };
   if (dashed) {
     pen.setDashPattern({qreal(curve.dash.on), qreal(curve.dash.off)});
   }

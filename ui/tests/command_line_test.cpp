@@ -213,6 +213,25 @@ class CommandLineTest : public QObject {
         << valuesText({"13000", "223", "1619.00", "28.4", "56.56880", "28.28440", "#BAD0FF"}) << ""
         << QStringList{"regulus.csv"};
 
+    // The visible band as a band: the visible share's digits, and the power Planck's law summed
+    // in double precision gives to the printed ten digits.
+    QTest::newRow("band, visible, without a file")
+        << QStringList{"--band", "380:750"} << 0
+        << valuesText({"5800", "500", "64.16", "43.9", "1.00000", "0.50000", "#FFF3EA"}) +
+               "band_power_W_per_m2=2.818997383e+07\nband_share_percent=43.9\n"
+        << "" << none;
+    QTest::newRow("band beside an export, at 13000 K")
+        << QStringList{"--temperature", "13000", "--band=380:750", "--export-csv", "r.csv"} << 0
+        << valuesText({"13000", "223", "1619.00", "28.4", "56.56880", "28.28440", "#BAD0FF"}) +
+               "band_power_W_per_m2=4.592927389e+08\nband_share_percent=28.4\n"
+        << "" << QStringList{"r.csv"};
+    for (const char* band : {"750:380", "9:750", "380:5001", "380-750", "380:", ""}) {
+      QTest::addRow("band '%s' refused", band)
+          << QStringList{"--band", band} << 2 << ""
+          << "^vareldo-curve: invalid band '" + QRegularExpression::escape(QLatin1String(band)) +
+                 "': give FROM:TO in whole nanometres, 10 ≤ FROM < TO ≤ 5000"
+          << none;
+    }
     const QString badTemperature = "^vareldo-curve: invalid temperature '%1': .*1000 to 30000";
     for (const char* temperature : {"999", "30001", "5800.5", "+5800", " 5800", "hot", ""}) {
       QTest::addRow("temperature '%s' refused, no file written", temperature)
