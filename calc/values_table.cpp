@@ -21,15 +21,15 @@ std::string headerLine(const std::vector<std::int32_t>& temperatures, char separ
   return line + '\n';
 }
 
-std::string numberText(const Extended& value, const CsvStyle& style) {
+}  // namespace
+
+std::string CsvNumber(const Extended& value, const CsvStyle& style) {
   std::string text = fileNumberText(value);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {
     text.replace(point, 1, style.decimalSeparator);
   }
   return text;
 }
-
-}  // namespace
 
 CsvStyle RegionalCsv(const std::string& decimalSeparator) {
   return {decimalSeparator == "." ? ',' : ';', decimalSeparator};
@@ -47,7 +47,7 @@ std::string ValuesCsv(std::int32_t temperature, const std::vector<std::int32_t>&
   for (std::size_t row = 0; row < columns.front().size(); ++row) {
     text += decText(columns.front()[row].wavelengthNm);
     for (const std::vector<ExitanceSample>& column : columns) {
-      text += style.columnSeparator + numberText(column[row].exitancePerNm, style);
+      text += style.columnSeparator + CsvNumber(column[row].exitancePerNm, style);
     }
     text += '\n';
   }

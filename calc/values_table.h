@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/extended.h"
+
 namespace calc {
 
 // How the table is written: the characters between columns and before the decimals.
@@ -24,6 +26,9 @@ inline const CsvStyle kPlainCsv{};
 // The form a spreadsheet reads in a region whose decimal separator is `decimalSeparator`
 // (UTF-8): that separator, with semicolons between columns wherever it is not a point.
 CsvStyle RegionalCsv(const std::string& decimalSeparator);
+
+// `value` to ten significant digits in scientific notation, with `style`'s decimal separator.
+std::string CsvNumber(const Extended& value, const CsvStyle& style);
 
 // The 2500 samples of the curve at `temperature` and, in further columns, of the curves at the
 // `kept` temperatures: the header names each column with its unit and temperature,

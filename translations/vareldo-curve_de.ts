@@ -245,7 +245,7 @@ Ausstrahlung</translation>
     </message>
     <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
-        <translation>ungültiges Band '%1': VON:BIS in ganzen Nanometern angeben, %2 ≤ VON &lt; BIS ≤ %3.</translation>
+        <translation>ungültiges Band &apos;%1&apos;: VON:BIS in ganzen Nanometern angeben, %2 ≤ VON &lt; BIS ≤ %3.</translation>
     </message>
     <message>
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
@@ -539,6 +539,15 @@ Ausstrahlung</translation>
         <source>Save picture with the axes…</source>
         <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
         <translation>Bild mit den Achsen speichern…</translation>
+    </message>
+    <message>
+        <source>Save table for this region&apos;s spreadsheets…</source>
+        <extracomment>The trials&apos; window: the table as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Tabelle für Tabellenkalkulationen dieser Region speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -982,6 +991,18 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
         <source>&amp;Projector view</source>
         <translation>&amp;Beamer-Ansicht</translation>
     </message>
+    <message>
+        <source>&amp;Record this trial</source>
+        <translation>Versuch &amp;festhalten</translation>
+    </message>
+    <message>
+        <source>The trials could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Die Versuche konnten nicht als „%1“ gespeichert werden: %2. Eine schon vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Save trials</source>
+        <translation>Versuche speichern</translation>
+    </message>
 </context>
 <context>
     <name>ui::PlotView</name>
@@ -1015,6 +1036,45 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>Value under the pointer</source>
         <translation>Wert unter dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TrialsWindow</name>
+    <message>
+        <source>&amp;Save table…</source>
+        <translation>Tabelle &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Temperatur (K)</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum (nm)</source>
+        <translation>Wellenlänge des Maximums (nm)</translation>
+    </message>
+    <message>
+        <source>Total power (MW/m²)</source>
+        <translation>Strahlungsleistung (MW/m²)</translation>
+    </message>
+    <message>
+        <source>Visible share (%)</source>
+        <translation>Sichtbarer Anteil (%)</translation>
+    </message>
+    <message>
+        <source>λmax · T (m·K)</source>
+        <translation>λmax · T (m·K)</translation>
+    </message>
+    <message>
+        <source>Power ÷ T⁴ (W/(m²·K⁴))</source>
+        <translation>Leistung ÷ T⁴ (W/(m²·K⁴))</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
-        <translation>banda no válida '%1': indique DESDE:HASTA en nanómetros enteros, %2 ≤ DESDE &lt; HASTA ≤ %3.</translation>
+        <translation>banda no válida &apos;%1&apos;: indique DESDE:HASTA en nanómetros enteros, %2 ≤ DESDE &lt; HASTA ≤ %3.</translation>
     </message>
     <message>
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
@@ -538,6 +538,15 @@
         <source>Save picture with the axes…</source>
         <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
         <translation>Guardar imagen con los ejes…</translation>
+    </message>
+    <message>
+        <source>Save table for this region&apos;s spreadsheets…</source>
+        <extracomment>The trials&apos; window: the table as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Guardar tabla para las hojas de cálculo de esta región…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -981,6 +990,18 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
         <source>&amp;Projector view</source>
         <translation>Vista para &amp;proyector</translation>
     </message>
+    <message>
+        <source>&amp;Record this trial</source>
+        <translation>&amp;Registrar este ensayo</translation>
+    </message>
+    <message>
+        <source>The trials could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>No se pudieron guardar los ensayos como «%1»: %2. Un archivo ya existente queda sin cambios.</translation>
+    </message>
+    <message>
+        <source>Save trials</source>
+        <translation>Guardar ensayos</translation>
+    </message>
 </context>
 <context>
     <name>ui::PlotView</name>
@@ -1014,6 +1035,45 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>Value under the pointer</source>
         <translation>Valor bajo el puntero</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TrialsWindow</name>
+    <message>
+        <source>&amp;Save table…</source>
+        <translation>&amp;Guardar tabla…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Temperatura (K)</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum (nm)</source>
+        <translation>Longitud de onda del máximo (nm)</translation>
+    </message>
+    <message>
+        <source>Total power (MW/m²)</source>
+        <translation>Potencia total (MW/m²)</translation>
+    </message>
+    <message>
+        <source>Visible share (%)</source>
+        <translation>Fracción visible (%)</translation>
+    </message>
+    <message>
+        <source>λmax · T (m·K)</source>
+        <translation>λmax · T (m·K)</translation>
+    </message>
+    <message>
+        <source>Power ÷ T⁴ (W/(m²·K⁴))</source>
+        <translation>Potencia ÷ T⁴ (W/(m²·K⁴))</translation>
     </message>
 </context>
 <context>

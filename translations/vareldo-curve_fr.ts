@@ -249,7 +249,7 @@
     <message>
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
 </source>
-        <translation>  --band DE:À             afficher aussi la puissance rayonnée entre DE et À nm et sa part du total, calculée comme la part visible ; n'ouvre pas de fenêtre
+        <translation>  --band DE:À             afficher aussi la puissance rayonnée entre DE et À nm et sa part du total, calculée comme la part visible ; n&apos;ouvre pas de fenêtre
 </translation>
     </message>
 </context>
@@ -538,6 +538,15 @@
         <source>Save picture with the axes…</source>
         <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
         <translation>Enregistrer l’image avec les axes…</translation>
+    </message>
+    <message>
+        <source>Save table for this region&apos;s spreadsheets…</source>
+        <extracomment>The trials&apos; window: the table as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Enregistrer le tableau pour les tableurs de cette région…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -981,6 +990,18 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
         <source>&amp;Projector view</source>
         <translation>Vue &amp;projecteur</translation>
     </message>
+    <message>
+        <source>&amp;Record this trial</source>
+        <translation>&amp;Noter cet essai</translation>
+    </message>
+    <message>
+        <source>The trials could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Les essais n'ont pas pu être enregistrés sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Save trials</source>
+        <translation>Enregistrer les essais</translation>
+    </message>
 </context>
 <context>
     <name>ui::PlotView</name>
@@ -1014,6 +1035,45 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>Value under the pointer</source>
         <translation>Valeur sous le pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TrialsWindow</name>
+    <message>
+        <source>&amp;Save table…</source>
+        <translation>&amp;Enregistrer le tableau…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Température (K)</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum (nm)</source>
+        <translation>Longueur d'onde du maximum (nm)</translation>
+    </message>
+    <message>
+        <source>Total power (MW/m²)</source>
+        <translation>Puissance totale (MW/m²)</translation>
+    </message>
+    <message>
+        <source>Visible share (%)</source>
+        <translation>Part visible (%)</translation>
+    </message>
+    <message>
+        <source>λmax · T (m·K)</source>
+        <translation>λmax · T (m·K)</translation>
+    </message>
+    <message>
+        <source>Power ÷ T⁴ (W/(m²·K⁴))</source>
+        <translation>Puissance ÷ T⁴ (W/(m²·K⁴))</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
-        <translation>faixa inválida '%1': informe DE:ATÉ em nanômetros inteiros, %2 ≤ DE &lt; ATÉ ≤ %3.</translation>
+        <translation>faixa inválida &apos;%1&apos;: informe DE:ATÉ em nanômetros inteiros, %2 ≤ DE &lt; ATÉ ≤ %3.</translation>
     </message>
     <message>
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
@@ -538,6 +538,15 @@
         <source>Save picture with the axes…</source>
         <extracomment>The plot&apos;s menu: the plot picture with the axes and the temperature around it.</extracomment>
         <translation>Salvar imagem com os eixos…</translation>
+    </message>
+    <message>
+        <source>Save table for this region&apos;s spreadsheets…</source>
+        <extracomment>The trials&apos; window: the table as CSV with the decimal separator of the user&apos;s region.</extracomment>
+        <translation>Salvar tabela para as planilhas desta região…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -981,6 +990,18 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
         <source>&amp;Projector view</source>
         <translation>Vista para &amp;projetor</translation>
     </message>
+    <message>
+        <source>&amp;Record this trial</source>
+        <translation>&amp;Registrar este ensaio</translation>
+    </message>
+    <message>
+        <source>The trials could not be saved as “%1”: %2. A file already there is unchanged.</source>
+        <translation>Não foi possível salvar os ensaios como “%1”: %2. Um arquivo já existente fica inalterado.</translation>
+    </message>
+    <message>
+        <source>Save trials</source>
+        <translation>Salvar ensaios</translation>
+    </message>
 </context>
 <context>
     <name>ui::PlotView</name>
@@ -1014,6 +1035,45 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>Value under the pointer</source>
         <translation>Valor sob o ponteiro</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TrialsWindow</name>
+    <message>
+        <source>&amp;Save table…</source>
+        <translation>&amp;Salvar tabela…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Ensaios</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Temperatura (K)</translation>
+    </message>
+    <message>
+        <source>Wavelength of the maximum (nm)</source>
+        <translation>Comprimento de onda do máximo (nm)</translation>
+    </message>
+    <message>
+        <source>Total power (MW/m²)</source>
+        <translation>Potência total (MW/m²)</translation>
+    </message>
+    <message>
+        <source>Visible share (%)</source>
+        <translation>Fração visível (%)</translation>
+    </message>
+    <message>
+        <source>λmax · T (m·K)</source>
+        <translation>λmax · T (m·K)</translation>
+    </message>
+    <message>
+        <source>Power ÷ T⁴ (W/(m²·K⁴))</source>
+        <translation>Potência ÷ T⁴ (W/(m²·K⁴))</translation>
     </message>
 </context>
 <context>

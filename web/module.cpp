@@ -212,6 +212,35 @@ EMSCRIPTEN_KEEPALIVE void vc_stack_labels(std::int32_t* boxes, int count, int he
   }
 }
 
+// The trial at the current temperature: its temperature, wavelength of the maximum, total power,
+// visible share and the two constants, as the trials table shows them, separated by tabs; valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_trial() {
+  static std::string text;
+  text.clear();
+  if (gPage != nullptr) {
+    const calc::Trial trial = gPage->trial();
+    const std::string separator = gPage->decimalSeparator();
+    text = std::to_string(trial.temperature) + '\t' + trial.peakWavelength + '\t' +
+           trial.totalPower + '\t' + trial.visibleShare + '\t' +
+           calc::TrialConstantText(trial.wienProduct, separator) + '\t' +
+           calc::TrialConstantText(trial.powerOverFourthPower, separator);
+  }
+  return text.c_str();
+}
+
+// The trials at the `count` temperatures at `temperatures` as CSV, plain or (`regional`) for
+// the spreadsheets of the page's region; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_trials_csv(const std::int32_t* temperatures, int count,
+                                               bool regional) {
+  static std::string csv;
+  csv = gPage != nullptr
+            ? gPage->trialsCsv(std::vector<std::int32_t>(temperatures, temperatures + count),
+                               regional)
+            : std::string();
+  return csv.c_str();
+}
+
 // The spin control's position [K].
 EMSCRIPTEN_KEEPALIVE int vc_position() { return gPage != nullptr ? gPage->position() : 0; }
 

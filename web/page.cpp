@@ -185,6 +185,16 @@ void Page::showKeptCurves() {
   view_.showKeptCurves(calc::PlaceKeptCurves(kept_, state_.CurveScale));
 }
 
+calc::Trial Page::trial() const { return calc::TrialAt(state_.Temperature, separator_); }
+
+std::string Page::trialsCsv(const std::vector<std::int32_t>& temperatures, bool regional) const {
+  std::vector<calc::Trial> trials;
+  for (const std::int32_t temperature : temperatures) {
+    trials.push_back(calc::TrialAt(temperature, "."));
+  }
+  return calc::TrialsCsv(trials, regional ? calc::RegionalCsv(separator_) : calc::kPlainCsv);
+}
+
 std::string Page::valuesCsv(bool regional) const {
   return calc::ValuesCsv(state_.Temperature, kept_.temperatures(),
                          regional ? calc::RegionalCsv(separator_) : calc::kPlainCsv);

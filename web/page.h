@@ -17,6 +17,7 @@
 #include "calc/kept_curves.h"
 #include "calc/lesson.h"
 #include "calc/temperature_text.h"
+#include "calc/trials.h"
 #include "plot/curve_plotter.h"
 #include "plot/pixel_row.h"
 #include "plot/run_length_picture.h"
@@ -79,6 +80,11 @@ class Page final : public calc::CalculatorPort {
   calc::LessonReading openLesson(std::string_view text, const std::vector<std::string>& languages);
   // The page's state as a lesson, with the plot's position, title and language the page gives.
   calc::Lesson lesson(std::int32_t scroll, std::string title, std::string language) const;
+
+  // The trial at the current curve's temperature, in the page's decimal separator; and trials
+  // at `temperatures` as CSV, plain or for the spreadsheets of the page's region.
+  calc::Trial trial() const;
+  std::string trialsCsv(const std::vector<std::int32_t>& temperatures, bool regional) const;
 
   std::int16_t position() const { return position_; }
   int step() const { return step_; }

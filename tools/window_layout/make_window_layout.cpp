@@ -34,6 +34,7 @@
 #include "ui/fault_message.h"
 #include "ui/form1.h"
 #include "ui/lesson_file.h"
+#include "ui/plot_view/trials_window.h"
 #include "ui/translation.h"
 #include "ui/typed_temperature.h"
 #include "ui/up_down.h"
@@ -179,6 +180,10 @@ constexpr Message kPageMessages[] = {
     {"linkShown", kPage, QT_TRANSLATE_NOOP("Page", "Link to this view: %1")},
     //: The plot's menu: the plot picture with the axes and the temperature around it.
     {"savePictureWithAxes", kPage, QT_TRANSLATE_NOOP("Page", "Save picture with the axes…")},
+    //: The trials' window: the table as CSV with the decimal separator of the user's region.
+    {"saveRegionalTable", kPage,
+     QT_TRANSLATE_NOOP("Page", "Save table for this region's spreadsheets…")},
+    {"close", kPage, QT_TRANSLATE_NOOP("Page", "Close")},
     //: The plot's menu: the values as CSV with the decimal separator of the user's region.
     {"saveRegionalValues", kPage,
      QT_TRANSLATE_NOOP("Page", "Save values for this region's spreadsheets…")},
@@ -191,6 +196,10 @@ constexpr Message kPageMessages[] = {
     {"openLesson", "ui::PlotTools", "&Open lesson…"},
     {"saveLesson", "ui::PlotTools", "Save less&on…"},
     {"projector", "ui::PlotTools", "&Projector view"},
+    {"recordTrial", "ui::PlotTools", "&Record this trial"},
+    {"trials", "ui::TrialsWindow", "Trials"},
+    {"saveTable", "ui::TrialsWindow", "&Save table…"},
+    {"clearTrials", "ui::TrialsWindow", "C&lear"},
     {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
     {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
     {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},
@@ -242,6 +251,8 @@ QJsonObject pageMessages() {
   }
   messages[QStringLiteral("lessonFaults")] = lessonFaults;
   messages[QStringLiteral("lessonNotOpened")] = ui::LessonFile::notOpenedTemplate();
+  messages[QStringLiteral("trialColumns")] =
+      QJsonArray::fromStringList(ui::TrialsWindow::columnTitles());
   return messages;
 }
 

@@ -30,6 +30,7 @@ QString fileSuffix(PlotTools::SaveKind kind) {
     case PlotTools::SaveKind::Picture:
       return QStringLiteral("png");
     case PlotTools::SaveKind::Values:
+    case PlotTools::SaveKind::Trials:
       return QStringLiteral("csv");
     case PlotTools::SaveKind::Lesson:
       break;
@@ -76,6 +77,8 @@ PlotTools::PlotTools(PlotContext context)
   saveLesson_ = addAction(tr("Save less&on…"), QKeySequence(Qt::CTRL | Qt::Key_L),
                           &PlotTools::saveLessonFile);
   menu_->addSeparator();
+  recordTrial_ = addAction(tr("&Record this trial"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                           &PlotTools::recordTrial);
   projector_ = addAction(tr("&Projector view"), QKeySequence(Qt::Key_F11), &PlotTools::project);
   projector_->setCheckable(true);
   clear_->setEnabled(false);
@@ -103,8 +106,8 @@ QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
 // that takes the focus to the plot.
 QString PlotTools::shortcutList() const {
   QStringList lines{tr("Right-click for the curve menu:")};
-  for (const QAction* action :
-       {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_, saveLesson_, projector_}) {
+  for (const QAction* action : {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_,
+                                saveLesson_, recordTrial_, projector_}) {
     lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
                                action->shortcut().toString(QKeySequence::NativeText));
   }
@@ -228,6 +231,23 @@ void PlotTools::saveValuesFile() {
   });
 }
 
+void PlotTools::recordTrial() {
+  if (trials_ == nullptr) {
+    trials_ = new TrialsWindow(context_.window);
+    connect(trials_->saveButton(), &QPushButton::clicked, this, &PlotTools::saveTrialsFile);
+  }
+  trials_->record(context_.state->Temperature, *context_.separator);
+}
+
+void PlotTools::saveTrialsFile() {
+  save(SaveKind::Trials, [this](const SaveChoice& choice) {
+    const calc::CsvStyle style =
+        choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
+    return writeFile(choice.path,
+                     QByteArray::fromStdString(calc::TrialsCsv(trials_->trials(), style)));
+  });
+}
+
 void PlotTools::project() {
   if (project_) {
     project_(projector_->isChecked());
@@ -289,21 +309,25 @@ QString PlotTools::failedSaveTemplate(SaveKind kind) {
       return tr("The picture could not be saved as “%1”: %2. A file already there is unchanged.");
     case SaveKind::Values:
       return tr("The values could not be saved as “%1”: %2. A file already there is unchanged.");
+    case SaveKind::Trials:
+      return tr("The trials could not be saved as “%1”: %2. A file already there is unchanged.");
     case SaveKind::Lesson:
       break;
   }
   return tr("The lesson could not be saved as “%1”: %2. A file already there is unchanged.");
 }
 
-// "vareldo-curve-5800K.png" in the folder of the last save, or the user's pictures or
-// documents folder.
+// "vareldo-curve-5800K.png" (the trials: "vareldo-curve-trials.csv") in the folder of the last
+// save, or the user's pictures or documents folder.
 QString PlotTools::suggestedPath(SaveKind kind) const {
   const QString folder =
       lastFolder_.isEmpty() ? QStandardPaths::writableLocation(folderFor(kind)) : lastFolder_;
-  const QString name = QStringLiteral("%1-%2K.%3")
-                           .arg(QLatin1String(VARELDO_PROGRAM))
-                           .arg(context_.state->Temperature)
-                           .arg(fileSuffix(kind));
+  const QString name = kind == SaveKind::Trials
+                           ? QStringLiteral("%1-trials.csv").arg(QLatin1String(VARELDO_PROGRAM))
+                           : QStringLiteral("%1-%2K.%3")
+                                 .arg(QLatin1String(VARELDO_PROGRAM))
+                                 .arg(context_.state->Temperature)
+                                 .arg(fileSuffix(kind));
   return QDir(folder).filePath(name);
 }
 
@@ -329,6 +353,8 @@ QString PlotTools::saveTitle(SaveKind kind) {
       return tr("Save picture");
     case SaveKind::Values:
       return tr("Save values");
+    case SaveKind::Trials:
+      return tr("Save trials");
     case SaveKind::Lesson:
       break;
   }
@@ -341,6 +367,7 @@ QStringList PlotTools::saveForms(SaveKind kind) {
     case SaveKind::Picture:
       return {tr("PNG pictures (*.png)"), tr("PNG pictures with the axes (*.png)")};
     case SaveKind::Values:
+    case SaveKind::Trials:
       return {tr("CSV tables (*.csv)"), tr("CSV tables for this region's spreadsheets (*.csv)")};
     case SaveKind::Lesson:
       break;

@@ -23,13 +23,14 @@
 #include "ui/plot_view/kept_curves.h"
 #include "ui/plot_view/plot_context.h"
 #include "ui/plot_view/readout.h"
+#include "ui/plot_view/trials_window.h"
 
 namespace ui {
 
 class PlotTools : public QObject {
   Q_OBJECT
  public:
-  enum class SaveKind { Picture, Values, Lesson };
+  enum class SaveKind { Picture, Values, Lesson, Trials };
   // Where to save and in which of the forms offered for the kind: for values 0 is the plain
   // CSV and 1 the CSV for the spreadsheets of the user's region. An empty path means cancelled.
   struct SaveChoice {
@@ -86,6 +87,9 @@ class PlotTools : public QObject {
   // The window's projector view, switched on and off by the menu's checkable action.
   void setProjectorSwitch(std::function<void(bool on)> project) { project_ = std::move(project); }
   QAction* projectorAction() const { return projector_; }
+  QAction* recordTrialAction() const { return recordTrial_; }
+  // The table of trials; made with the first trial.
+  TrialsWindow* trialsWindow() const { return trials_; }
   // The readout and the kept curves' labels larger, for the projector view, or as usual.
   void setLarge(bool large);
 
@@ -106,6 +110,8 @@ class PlotTools : public QObject {
   void saveValuesFile();
   void openLessonFile();
   void project();
+  void recordTrial();
+  void saveTrialsFile();
   void saveLessonFile();
   QString askOpenPath(const QString& folder);
   void keptCurvesChanged();
@@ -132,6 +138,8 @@ class PlotTools : public QObject {
   QAction* openLesson_;
   QAction* saveLesson_;
   QAction* projector_;
+  QAction* recordTrial_;
+  TrialsWindow* trials_ = nullptr;
   std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
   SavePathQuery savePathQuery_;
   OpenPathQuery openPathQuery_;
@@ -139,7 +147,7 @@ class PlotTools : public QObject {
   AxesPicture axesPicture_;
   std::function<void(bool on)> project_;
   QString lastFolder_;              // where the last file was saved
-  std::array<int, 3> lastForms_{};  // by SaveKind: the form each was last saved in
+  std::array<int, 4> lastForms_{};  // by SaveKind: the form each was last saved in
 };
 
 }  // namespace ui

@@ -573,6 +573,38 @@ class PlotToolsTest : public QObject {
     QVERIFY(errors_.isEmpty());
   }
 
+  // Each trial adds a row to the table in its own window; the table saves as the trials' CSV
+  // and clears.
+  void trialsTableRecordsSavesAndClears() {
+    TForm1 form;
+    ui::PlotTools& tools = toolsOf(form);
+    tools.recordTrialAction()->trigger();
+    QTest::mouseClick(form.Button3, Qt::LeftButton);  // 3040 K
+    tools.recordTrialAction()->trigger();
+    ui::TrialsWindow* trials = tools.trialsWindow();
+    QVERIFY(trials != nullptr && trials->isVisible());
+    QTableWidget* table = trials->table();
+    QCOMPARE(table->rowCount(), 2);
+    const QStringList second{"3040", "953", "4.84", "11.4", "0.0028978", "5.6700 × 10⁻⁸"};
+    for (int column = 0; column < second.size(); ++column) {
+      QCOMPARE(table->item(1, column)->text(), second[column]);
+    }
+    tools.setSavePathQuery([&](SaveKind kind, const QString& suggested) {
+      return kind == SaveKind::Trials &&
+                     suggested.endsWith(QStringLiteral("vareldo-curve-trials.csv"))
+                 ? pathIn("trials.csv")
+                 : QString();
+    });
+    trials->saveButton()->click();
+    QCOMPARE(contentsOf(pathIn("trials.csv")),
+             QByteArray::fromStdString(calc::TrialsCsv(trials->trials())));
+    QCOMPARE(contentsOf(pathIn("trials.csv")).count('\n'), 3);
+    trials->clearButton()->click();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(trials->trials().empty());
+    QVERIFY(errors_.isEmpty());
+  }
+
   void cancelledSaveWritesNothing() {
     TForm1 form;
     ui::PlotTools& tools = toolsOf(form);
@@ -708,7 +740,7 @@ class PlotToolsTest : public QObject {
     }
     QCOMPARE(texts, (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
                                  "Save picture…", "Save values…", "", "Open lesson…",
-                                 "Save lesson…", "", "Projector view"}));
+                                 "Save lesson…", "", "Record this trial", "Projector view"}));
     menu->hide();
   }
 

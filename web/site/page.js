@@ -922,13 +922,14 @@
                                fileName(LESSONS.suffix)),
     copyLink: () => copyLink(),
     projector: () => setProjector(!projecting),
+    recordTrial: () => recordTrial(),
   };
   const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
     ['savePicture', 's', false], ['savePictureWithAxes', null, false], ['saveValues', 's', true],
     ['saveRegionalValues', null, false],
     ['openLesson', 'o', false], ['saveLesson', 'l', false], ['copyLink', null, false],
-    ['projector', null, false],
+    ['recordTrial', null, false], ['projector', null, false],
   ];
   const SHORTCUTS = MENU.filter(([, key]) => key !== null);
 
@@ -936,6 +937,70 @@
   function saveValues(regional) {
     const csv = module.UTF8ToString(module._vc_values_csv(regional));
     download(new Blob([csv], {type: 'text/csv'}), fileName('csv'));
+  }
+
+  // ---- Trials -------------------------------------------------------------------------------
+
+  const trialTemperatures = [];  // [K] of the rows, in the order they were recorded
+
+  // The table of trials in a panel of its own over the window, as the desktop's trials window:
+  // each row the numbers at one temperature and the two constants.
+  function buildTrials() {
+    const panel = document.createElement('div');
+    panel.id = 'Trials';
+    panel.setAttribute('role', 'dialog');
+    panel.setAttribute('aria-label', message('trials'));
+    panel.hidden = true;
+    const title = document.createElement('h2');
+    title.textContent = message('trials');
+    const table = document.createElement('table');
+    const head = table.createTHead().insertRow();
+    for (const column of layout.messages[language].trialColumns) {
+      const cell = document.createElement('th');
+      cell.textContent = column;
+      head.append(cell);
+    }
+    table.createTBody();
+    const buttons = document.createElement('div');
+    const button = (key, act) => {
+      const element = document.createElement('button');
+      element.type = 'button';
+      element.id = `trials-${key}`;
+      element.textContent = message(key).replace('&', '');
+      element.addEventListener('click', act);
+      buttons.append(element);
+    };
+    button('clearTrials', () => {
+      trialTemperatures.length = 0;
+      table.tBodies[0].replaceChildren();
+    });
+    button('saveTable', () => saveTrials(false));
+    button('saveRegionalTable', () => saveTrials(true));
+    button('close', () => { panel.hidden = true; });
+    panel.append(title, table, buttons);
+    document.body.append(panel);
+  }
+
+  function recordTrial() {
+    const cells = module.UTF8ToString(module._vc_trial()).split('\t');
+    trialTemperatures.push(Number(cells[0]));
+    const row = document.getElementById('Trials').querySelector('tbody').insertRow();
+    for (const text of cells) {
+      row.insertCell().textContent = text;
+    }
+    document.getElementById('Trials').hidden = false;
+  }
+
+  function saveTrials(regional) {
+    const temperatures = module._malloc(4 * Math.max(trialTemperatures.length, 1));
+    try {
+      module.HEAP32.set(trialTemperatures, temperatures >> 2);
+      const csv = module.UTF8ToString(
+          module._vc_trials_csv(temperatures, trialTemperatures.length, regional));
+      download(new Blob([csv], {type: 'text/csv'}), 'vareldo-curve-trials.csv');
+    } finally {
+      module._free(temperatures);
+    }
   }
 
   // ---- The projector view -------------------------------------------------------------------
@@ -1336,6 +1401,7 @@
       bindReadout();
       bindLessonFile();
       bindProjector();
+      buildTrials();
       startModule(background, state);
       applyLinkLesson(state);
       // Labels measured before the fonts arrived are measured again in them.

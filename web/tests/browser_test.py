@@ -588,6 +588,28 @@ class PageTest(unittest.TestCase):
                           self.driver.execute_script(style, "Readout")), before)
         self.assertEqual(before[0][0], "pixelated")
 
+    def test_trials_table_records_saves_and_clears(self):
+        self.open()
+        self.menu_item("recordTrial").click()
+        self.driver.find_element(By.ID, "Button3").click()  # 3040 K
+        self.menu_item("recordTrial").click()
+        rows = self.driver.execute_script(
+            "return [...document.querySelectorAll('#Trials tbody tr')]"
+            ".map((row) => [...row.cells].map((cell) => cell.textContent));")
+        self.assertEqual(rows[1], ["3040", "953", "4.84", "11.4", "0.0028978", "5.6700 × 10⁻⁸"])
+        saved = self.downloaded("vareldo-curve-trials.csv",
+                                self.driver.find_element(By.ID, "trials-saveTable").click)
+        self.assertEqual(saved.decode(), (
+            "temperature_K,peak_wavelength_nm,total_power_MW_per_m2,visible_share_percent,"
+            "wien_product_m_K,power_over_temperature4_W_per_m2_K4\n"
+            "5800,500,64.16,43.9,2.897800000e-03,5.670000000e-08\n"
+            "3040,953,4.84,11.4,2.897800000e-03,5.670000000e-08\n"))
+        self.driver.find_element(By.ID, "trials-clearTrials").click()
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('#Trials tbody tr').length;"), 0)
+        self.driver.find_element(By.ID, "trials-close").click()
+        self.assertTrue(self.driver.find_element(By.ID, "Trials").get_attribute("hidden"))
+
     def test_information_page_opens_and_gives_the_focus_back(self):
         self.open()
         self.driver.find_element(By.ID, "Edit1").click()

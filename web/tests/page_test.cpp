@@ -310,6 +310,17 @@ TEST(PageLessons, AFileThatIsNoLessonChangesNothing) {
   EXPECT_EQ(fixture.page.lesson(0, "", ""), (calc::Lesson{2500, true, {2500}, 0, "", ""}));
 }
 
+// The page's trial is the trial at its temperature in its decimal separator; its CSV is the
+// trials' CSV.
+TEST(PageTrials, AreTheTrialsAtItsTemperatures) {
+  PageFixture fixture(3040, true);
+  const calc::Trial trial = fixture.page.trial();
+  EXPECT_EQ(trial.temperature, 3040);
+  EXPECT_EQ(trial.peakWavelength, "953");
+  EXPECT_EQ(fixture.page.trialsCsv({3040, 5800}, false),
+            calc::TrialsCsv({calc::TrialAt(3040, "."), calc::TrialAt(5800, ".")}));
+}
+
 TEST(PageValues, AreTheCurrentAndTheKeptCurvesAsTheDesktopWritesThem) {
   PageFixture fixture(2500, true);
   fixture.page.keepCurve();
