@@ -31,6 +31,7 @@ struct Options {
   QCommandLineOption withAxes{QStringLiteral("with-axes")};
   QCommandLineOption projector{QStringLiteral("projector")};
   QCommandLineOption band{QStringLiteral("band"), QString(), QStringLiteral("FROM:TO")};
+  QCommandLineOption exportSound{QStringLiteral("export-sound"), QString(), QStringLiteral("FILE")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 };
@@ -102,11 +103,11 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
                      options.csvStyle, options.withAxes, options.lesson, options.projector,
-                     options.band, options.help, options.version});
+                     options.band, options.exportSound, options.help, options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
                       "--export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, "
-                      "--projector, --band FROM:TO, --help, --version.")
+                      "--projector, --band FROM:TO, --export-sound FILE, --help, --version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -162,7 +163,7 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     result.regionalCsv = text == QLatin1String(kRegionalCsv);
   }
   for (const QCommandLineOption* option :
-       {&options.exportPng, &options.exportCsv, &options.lesson}) {
+       {&options.exportPng, &options.exportCsv, &options.exportSound, &options.lesson}) {
     if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
       return failure(tr("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -179,6 +180,24 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
                                        QFileInfo(result.csvPath).absoluteFilePath()) {
     return failure(tr("--export-png and --export-csv both name '%1': give two different files.")
                        .arg(result.pngPath));
+  }
+  result.soundPath = parser.value(options.exportSound);
+  if (!result.soundPath.isEmpty()) {
+    const QString sound = QFileInfo(result.soundPath).absoluteFilePath();
+    for (const QString& other : {result.pngPath, result.csvPath}) {
+      if (other.isEmpty()) {
+        continue;
+      }
+      if (result.soundPath == QLatin1String(kStandardOutputName) &&
+          other == QLatin1String(kStandardOutputName)) {
+        return failure(
+            tr("only one export can write to standard output ('-'): give file names to "
+               "the others."));
+      }
+      if (sound == QFileInfo(other).absoluteFilePath()) {
+        return failure(tr("two exports name '%1': give different files.").arg(other));
+      }
+    }
   }
   if (parser.isSet(options.withAxes) && result.pngPath.isEmpty()) {
     return failure(tr("--with-axes adds the axes to --export-png's picture: give both."));
@@ -199,12 +218,14 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     }
   }
   result.projector = parser.isSet(options.projector);
-  if (result.projector && (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() || result.band)) {
+  if (result.projector && (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() ||
+                           !result.soundPath.isEmpty() || result.band)) {
     return failure(
         tr("--projector is a way to show the window, and an export opens none: give "
            "one or the other."));
   }
-  if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() || result.band) {
+  if (!result.pngPath.isEmpty() || !result.csvPath.isEmpty() || !result.soundPath.isEmpty() ||
+      result.band) {
     result.action = CommandLine::Action::Export;
   }
   return result;
@@ -238,6 +259,8 @@ QString CommandLineParser::helpText() {
             "screen (F11 leaves it)\n") +
          tr("  --band FROM:TO        also print the power radiated between FROM and TO nm and its "
             "share of the total, as the visible share is worked out; opens no window\n") +
+         tr("  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone "
+            "whose pitch follows the curve from 10 nm to 5000 nm; opens no window\n") +
          tr("  -h, --help            show this help and exit\n") +
          tr("  -v, --version         show the version and exit\n") + QLatin1Char('\n') +
          tr("With --export-png or --export-csv no display is needed: the program writes the "

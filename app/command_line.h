@@ -9,7 +9,7 @@
 //   vareldo-curve [--temperature K] [--scaling auto|fixed]
 //                 [--export-png FILE] [--export-csv FILE]      (FILE "-": standard output)
 //                 [--csv-style plain|locale] [--with-axes] [--lesson FILE | FILE.vcurve]
-//                 [--projector] [--band FROM:TO]
+//                 [--projector] [--band FROM:TO] [--export-sound FILE]
 //   vareldo-curve --help | --version
 
 #include <QCoreApplication>
@@ -39,6 +39,7 @@ struct CommandLine {
       lesson;                      // the lesson opened, whose temperature and scaling `start` has
   QString pngPath;                 // empty: no picture to write
   QString csvPath;                 // empty: no values to write
+  QString soundPath;               // empty: no sound to write
   bool regionalCsv = false;        // the values in the form of the user's region's spreadsheets
   bool withAxes = false;           // the picture with the window's axes around it
   bool projector = false;          // the window opens in its projector view

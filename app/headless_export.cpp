@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/curve_sound.h"
 #include "calc/number_text.h"
 #include "plot/curve_plotter.h"
 #include "ui/built_in_pictures.h"
@@ -175,6 +176,11 @@ int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::o
     return true;
   };
   if (!add(commandLine.pngPath, [&] { return ui::pngBytes(pictureOf(commandLine, display)); }) ||
+      !add(commandLine.soundPath,
+           [&commandLine] {
+             return QByteArray::fromStdString(
+                 calc::WaveFile(calc::CurveSweep(commandLine.start.temperature)));
+           }) ||
       !add(commandLine.csvPath, [&commandLine] {
         return ui::valuesCsv(commandLine.start.temperature, keptOf(commandLine),
                              csvStyleOf(commandLine));

@@ -240,10 +240,6 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --band VON:BIS, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
         <translation>ungültiges Band &apos;%1&apos;: VON:BIS in ganzen Nanometern angeben, %2 ≤ VON &lt; BIS ≤ %3.</translation>
     </message>
@@ -251,6 +247,24 @@ Ausstrahlung</translation>
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
 </source>
         <translation>  --band VON:BIS        auch die zwischen VON und BIS nm abgestrahlte Leistung und ihren Anteil an der gesamten ausgeben, berechnet wie der sichtbare Anteil; öffnet kein Fenster
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --band VON:BIS, --export-sound DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
+        <translation>nur ein Export kann in die Standardausgabe ('-') schreiben: den anderen Dateinamen geben.</translation>
+    </message>
+    <message>
+        <source>two exports name &apos;%1&apos;: give different files.</source>
+        <translation>zwei Exporte nennen '%1': verschiedene Dateien angeben.</translation>
+    </message>
+    <message>
+        <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
+</source>
+        <translation>  --export-sound DATEI  die Kurve als Klang in DATEI schreiben (WAV): ein drei Sekunden langer Ton, dessen Höhe der Kurve von 10 nm bis 5000 nm folgt; öffnet kein Fenster
 </translation>
     </message>
 </context>

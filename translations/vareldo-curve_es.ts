@@ -239,10 +239,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --band DESDE:HASTA, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
         <translation>banda no válida &apos;%1&apos;: indique DESDE:HASTA en nanómetros enteros, %2 ≤ DESDE &lt; HASTA ≤ %3.</translation>
     </message>
@@ -250,6 +246,24 @@
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
 </source>
         <translation>  --band DESDE:HASTA      imprimir también la potencia irradiada entre DESDE y HASTA nm y su fracción del total, calculada como la fracción visible; no abre ventana
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --band DESDE:HASTA, --export-sound ARCHIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
+        <translation>solo una exportación puede escribir en la salida estándar ('-'): dé nombres de archivo a las demás.</translation>
+    </message>
+    <message>
+        <source>two exports name &apos;%1&apos;: give different files.</source>
+        <translation>dos exportaciones nombran '%1': indique archivos distintos.</translation>
+    </message>
+    <message>
+        <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
+</source>
+        <translation>  --export-sound ARCHIVO  escribir la curva como sonido en ARCHIVO (WAV): un tono de tres segundos cuya altura sigue la curva de 10 nm a 5000 nm; no abre ventana
 </translation>
     </message>
 </context>

@@ -239,10 +239,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --band DE:À, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
         <translation>bande invalide « %1 » : donnez DE:À en nanomètres entiers, %2 ≤ DE &lt; À ≤ %3.</translation>
     </message>
@@ -250,6 +246,24 @@
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
 </source>
         <translation>  --band DE:À             afficher aussi la puissance rayonnée entre DE et À nm et sa part du total, calculée comme la part visible ; n&apos;ouvre pas de fenêtre
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --band DE:À, --export-sound FICHIER, --help, --version.</translation>
+    </message>
+    <message>
+        <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
+        <translation>une seule exportation peut écrire sur la sortie standard (« - ») : donnez des noms de fichier aux autres.</translation>
+    </message>
+    <message>
+        <source>two exports name &apos;%1&apos;: give different files.</source>
+        <translation>deux exportations nomment « %1 » : donnez des fichiers différents.</translation>
+    </message>
+    <message>
+        <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
+</source>
+        <translation>  --export-sound FICHIER  écrire la courbe en son dans FICHIER (WAV) : un son de trois secondes dont la hauteur suit la courbe de 10 nm à 5000 nm ; n'ouvre pas de fenêtre
 </translation>
     </message>
 </context>
@@ -996,7 +1010,7 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     </message>
     <message>
         <source>The trials could not be saved as “%1”: %2. A file already there is unchanged.</source>
-        <translation>Les essais n'ont pas pu être enregistrés sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
+        <translation>Les essais n&apos;ont pas pu être enregistrés sous « %1 » : %2. Un fichier déjà présent reste inchangé.</translation>
     </message>
     <message>
         <source>Save trials</source>
@@ -1057,7 +1071,7 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     </message>
     <message>
         <source>Wavelength of the maximum (nm)</source>
-        <translation>Longueur d'onde du maximum (nm)</translation>
+        <translation>Longueur d&apos;onde du maximum (nm)</translation>
     </message>
     <message>
         <source>Total power (MW/m²)</source>

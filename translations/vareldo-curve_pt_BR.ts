@@ -239,10 +239,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --band DE:ATÉ, --help, --version.</translation>
-    </message>
-    <message>
         <source>invalid band &apos;%1&apos;: give FROM:TO in whole nanometres, %2 ≤ FROM &lt; TO ≤ %3.</source>
         <translation>faixa inválida &apos;%1&apos;: informe DE:ATÉ em nanômetros inteiros, %2 ≤ DE &lt; ATÉ ≤ %3.</translation>
     </message>
@@ -250,6 +246,24 @@
         <source>  --band FROM:TO        also print the power radiated between FROM and TO nm and its share of the total, as the visible share is worked out; opens no window
 </source>
         <translation>  --band DE:ATÉ           imprimir também a potência irradiada entre DE e ATÉ nm e sua fração do total, calculada como a fração visível; não abre janela
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --band DE:ATÉ, --export-sound ARQUIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
+        <translation>apenas uma exportação pode gravar na saída padrão ('-'): dê nomes de arquivo às outras.</translation>
+    </message>
+    <message>
+        <source>two exports name &apos;%1&apos;: give different files.</source>
+        <translation>duas exportações nomeiam '%1': informe arquivos diferentes.</translation>
+    </message>
+    <message>
+        <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
+</source>
+        <translation>  --export-sound ARQUIVO  gravar a curva como som em ARQUIVO (WAV): um tom de três segundos cuja altura segue a curva de 10 nm a 5000 nm; não abre janela
 </translation>
     </message>
 </context>

@@ -52,7 +52,7 @@ done
 # shellcheck source=/dev/null
 source "$completion"
 expect_offers "$(sort <<<"$options" | paste -sd ' ' -)" ""
-expect_offers "--export-csv --export-png" --exp
+expect_offers "--export-csv --export-png --export-sound" --exp
 expect_offers "auto fixed" --scaling ""
 expect_offers "fixed" --temperature 3040 --scaling f
 expect_offers "" --temperature ""

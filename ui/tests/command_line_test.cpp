@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 
 #include "test_support/qt_warnings.h"
 #include "ui/application.h"
@@ -250,6 +251,9 @@ class CommandLineTest : public QObject {
     QTest::newRow("projector view for an export")
         << QStringList{"--projector", "--export-png", "x.png"} << 2 << ""
         << "^vareldo-curve: --projector is a way to show the window" << none;
+    QTest::newRow("sound and values both to standard output")
+        << QStringList{"--export-sound", "-", "--export-csv", "-"} << 2 << ""
+        << "^vareldo-curve: only one export can write to standard output" << none;
     QTest::newRow("CSV style without values to write")
         << QStringList{"--csv-style", "locale", "--export-png", "x.png"} << 2 << ""
         << "^vareldo-curve: --csv-style chooses the form of --export-csv's file" << none;
@@ -406,6 +410,52 @@ class CommandLineTest : public QObject {
              runProgram({"--temperature", "13000", "--scaling", "fixed", "--export-png", "q.png"},
                         folder.path())
                  .out);
+  }
+
+  // The sound of the curve: its pitch (zero crossings in 30 ms windows) is highest where the
+  // sweep passes the maximum's wavelength, and falls from there on.
+  void exportedSoundFollowsTheCurve_data() {
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("peakNm");  // the law's maximum, hc / (k T x)
+    QTest::newRow("Sun") << 5800 << 499.97;
+    QTest::newRow("coldest") << 1000 << 2899.86;
+  }
+
+  void exportedSoundFollowsTheCurve() {
+    QFETCH(int, temperature);
+    QFETCH(double, peakNm);
+    QTemporaryDir folder;
+    const Run run =
+        runProgram({"--temperature", QString::number(temperature), "--export-sound", "curve.wav"},
+                   folder.path());
+    QCOMPARE(run.status, 0);
+    QFile file(folder.filePath(QStringLiteral("curve.wav")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray wave = file.readAll();
+    QVERIFY(wave.startsWith("RIFF"));
+    constexpr int kRate = 44100;
+    constexpr int kWindow = kRate * 3 / 100;  // 30 ms
+    std::vector<int> crossings;
+    qint16 previous = 0;
+    for (qsizetype at = 44, i = 0; at + 1 < wave.size(); at += 2, ++i) {
+      qint16 sample = 0;
+      std::memcpy(&sample, wave.constData() + at, 2);
+      if (i % kWindow == 0) {
+        crossings.push_back(0);
+      }
+      crossings.back() += previous < 0 && sample >= 0 ? 1 : 0;
+      previous = sample;
+    }
+    QCOMPARE(crossings.size(), std::size_t{100});
+    const auto top = std::max_element(crossings.begin(), crossings.end());
+    const auto highest = static_cast<int>(top - crossings.begin());
+    const double peakSeconds = (peakNm - 10) / (5008 - 10) * 3;
+    QVERIFY2(std::abs(highest - peakSeconds / 0.03) <= 1.5,
+             qPrintable(QStringLiteral("highest pitch in window %1").arg(highest)));
+    for (auto window = top + 1; window != crossings.end(); ++window) {
+      QVERIFY(*window <= *(window - 1) + 1);  // a crossing more or less: where a window cuts
+    }
+    QVERIFY(crossings.back() < *top);
   }
 
   // A lesson on the command line, by --lesson or alone: the exports show its state with its
