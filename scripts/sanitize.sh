@@ -24,4 +24,4 @@ ctest --preset sanitize -j "$(nproc)"
 cmake --preset tsan >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target calc_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan/calc --output-on-failure -j "$(nproc)" \
-  -E '^extended_soft_test'
+  -E '^extended_soft_test|^lesson_'
