@@ -3,6 +3,8 @@
 
 #include "calc/calculator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -344,17 +346,87 @@ std::int64_t WavelengthNmAtColumn(std::int32_t column) {
   return roundToInteger((Extended{column} / widen(kPixelsPerMetre)) / kMetresPerNanometre);
 }
 
-std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature) {
-  const Extended wavelength = Extended{column} / widen(kPixelsPerMetre);
-  if (!(wavelength >= kSweepStart)) {
-    return std::nullopt;
-  }
+namespace {
+
+Readout readoutAt(Extended wavelength, std::int32_t temperature) {
   return checked(Computation::Readout, temperature, [&] {
     const Extended exitance = SpectralExitance(wavelength, temperature);
     const Extended maximum = SpectralExitance(peakWavelengthAt(temperature), temperature);
     return Readout{roundToInteger(wavelength / kMetresPerNanometre), exitance * kMetresPerNanometre,
                    (exitance * widen(kPercent)) / maximum};
   });
+}
+
+// 10^exponent, the extended value nearest to it.
+Extended powerOfTen(std::int32_t exponent) {
+  return Extended::fromDecimal(("1e" + decText(exponent)).c_str());
+}
+
+}  // namespace
+
+std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature) {
+  const Extended wavelength = Extended{column} / widen(kPixelsPerMetre);
+  if (!(wavelength >= kSweepStart)) {
+    return std::nullopt;
+  }
+  return readoutAt(wavelength, temperature);
+}
+
+Readout ReadoutAtWavelength(std::int32_t wavelengthNm, std::int32_t temperature) {
+  return readoutAt(Extended{wavelengthNm} * kMetresPerNanometre, temperature);
+}
+
+std::int32_t ColumnAtWavelengthNm(std::int32_t wavelengthNm) {
+  return std::min(columnOf(Extended{wavelengthNm} * kMetresPerNanometre), kPlotWidth - 1);
+}
+
+std::int32_t PeakWavelengthNmAt(std::int32_t temperature) {
+  return static_cast<std::int32_t>(
+      roundToInteger(peakWavelengthAt(temperature) / kMetresPerNanometre));
+}
+
+LogAxis LogAxisOf(const CalculatorState& state) {
+  if (!state.AutoScale) {
+    return {};
+  }
+  return checked(Computation::AxisLabels, state.Temperature, [&] {
+    const Extended maximum = widen(state.ReferenceScale) / state.CurveScale;
+    auto decade = static_cast<std::int32_t>(std::ceil(std::log10(static_cast<double>(maximum))));
+    while (powerOfTen(decade - 1) >= maximum) {
+      --decade;
+    }
+    while (powerOfTen(decade) < maximum) {
+      ++decade;
+    }
+    return LogAxis{decade};
+  });
+}
+
+CurvePointTable PlaceCurveOnLogAxis(const CurveExitances& exitances, double referenceScale,
+                                    LogAxis axis) {
+  return checked(Computation::Curve, exitances.temperature, [&] {
+    const std::int32_t bottomDecade = axis.topDecade - kLogDecades;
+    const Extended bottom = powerOfTen(bottomDecade);
+    const Extended lnTen = extendedLn(Extended{10});
+    const Extended rowsPerDecade = widen(kMaximumHeight) / Extended{kLogDecades};
+    const std::vector<SweepSample>& sweep = sweepSamples();
+    CurvePointTable points{};
+    for (std::size_t index = 0; index < exitances.values.size(); ++index) {
+      const Extended value =
+          (exitances.values[index] * widen(referenceScale)) / widen(kMaximumHeight);
+      const Extended height =
+          value <= bottom ? Extended{0}
+                          : (extendedLn(value) / lnTen - Extended{bottomDecade}) * rowsPerDecade;
+      points[index] = {sweep[index].column, rowOf(height)};
+    }
+    return points;
+  });
+}
+
+LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator) {
+  constexpr std::int32_t kMiddleDecades = kLogDecades / 2;
+  return {significantText(powerOfTen(axis.topDecade), 1, separator),
+          significantText(powerOfTen(axis.topDecade - kMiddleDecades), 1, separator)};
 }
 
 }  // namespace calc

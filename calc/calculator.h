@@ -170,6 +170,41 @@ std::int64_t WavelengthNmAtColumn(std::int32_t column);
 // nothing left of the sweep's first wavelength, 10 nm, where the curve has no samples.
 std::optional<Readout> ReadoutAtColumn(std::int32_t column, std::int32_t temperature);
 
+// The curve at a whole wavelength, `wavelengthNm` from 10 nm on: the readout's numbers there.
+Readout ReadoutAtWavelength(std::int32_t wavelengthNm, std::int32_t temperature);
+
+// The picture column that shows `wavelengthNm` (0.45 pixel per nanometre, rounded), within the
+// picture: from 4999 nm on, its last column.
+std::int32_t ColumnAtWavelengthNm(std::int32_t wavelengthNm);
+
+// The wavelength of the maximum at `temperature`, rounded to whole nanometres as it is shown.
+std::int32_t PeakWavelengthNmAt(std::int32_t temperature);
+
+// The logarithmic view: the exitance on a logarithmic axis over kLogDecades decades, in the
+// axis's units of the linear view (the reference curve's maximum is 1). The top row of the
+// linear view's axis stands for 10^topDecade, each decade kMaximumHeight ÷ kLogDecades pixels
+// lower, and the middle row, where the middle axis value stands, for 10^(topDecade − 3).
+inline constexpr std::int32_t kLogDecades = 6;
+struct LogAxis {
+  std::int32_t topDecade = 0;
+  friend bool operator==(LogAxis, LogAxis) = default;
+};
+// With automatic scaling, the smallest power of ten not below the current curve's maximum; with
+// fixed scaling, the reference curve's maximum (10⁰).
+LogAxis LogAxisOf(const CalculatorState& state);
+// The curve placed on `axis`: the curve's samples at the columns of the linear view, each
+// `kBaselineRow − round(kMaximumHeight ÷ kLogDecades · (log₁₀ v − bottom))` for its value v in
+// the axis's units, with bottom = topDecade − kLogDecades; values at or below 10^bottom lie on
+// the baseline. `referenceScale` is the cycle's ReferenceScale.
+CurvePointTable PlaceCurveOnLogAxis(const CurveExitances& exitances, double referenceScale,
+                                    LogAxis axis);
+// The texts of the top and the middle axis values on `axis`: "1", "0.001", "1 × 10⁴".
+struct LogAxisTexts {
+  std::string top;
+  std::string middle;
+};
+LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator);
+
 // The total power at `temperature` [W/m²], as the cycle computes it.
 double TotalPowerAt(std::int32_t temperature);
 

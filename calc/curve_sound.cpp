@@ -23,7 +23,27 @@ void appendLittleEndian(std::string& bytes, std::uint32_t value, int size) {
   }
 }
 
+// `total` samples of a tone whose pitch [Hz] at sample i is pitchAt(i), its phase running on
+// as the pitch changes, faded in and out.
+template <typename PitchAt>
+std::vector<std::int16_t> tone(std::size_t total, const PitchAt& pitchAt) {
+  const auto fade = static_cast<std::size_t>(kFadeSeconds * kSoundRate);
+  std::vector<std::int16_t> sound;
+  sound.reserve(total);
+  double phase = 0;  // [turns]
+  for (std::size_t i = 0; i < total; ++i) {
+    phase = std::fmod(phase + pitchAt(i) / kSoundRate, 1.0);
+    const double envelope =
+        std::min({1.0, double(i) / double(fade), double(total - i) / double(fade)});
+    sound.push_back(static_cast<std::int16_t>(
+        std::lround(kAmplitude * envelope * std::sin(2 * std::numbers::pi * phase))));
+  }
+  return sound;
+}
+
 }  // namespace
+
+double PitchOfHeight(double height) { return kLowestPitch * std::exp2(kPitchOctaves * height); }
 
 std::vector<double> CurvePitches(std::int32_t temperature) {
   const std::vector<ExitanceSample> samples = ExitanceSamples(temperature);
@@ -35,7 +55,7 @@ std::vector<double> CurvePitches(std::int32_t temperature) {
   pitches.reserve(samples.size());
   for (const ExitanceSample& sample : samples) {
     const double height = static_cast<double>(sample.exitancePerNm / highest);
-    pitches.push_back(kLowestPitch * std::exp2(kPitchOctaves * height));
+    pitches.push_back(PitchOfHeight(height));
   }
   return pitches;
 }
@@ -43,19 +63,12 @@ std::vector<double> CurvePitches(std::int32_t temperature) {
 std::vector<std::int16_t> CurveSweep(std::int32_t temperature) {
   const std::vector<double> pitches = CurvePitches(temperature);
   const auto total = static_cast<std::size_t>(kSweepSeconds * kSoundRate);
-  const auto fade = static_cast<std::size_t>(kFadeSeconds * kSoundRate);
-  std::vector<std::int16_t> sound;
-  sound.reserve(total);
-  double phase = 0;  // [turns]
-  for (std::size_t i = 0; i < total; ++i) {
-    const double pitch = pitches[i * pitches.size() / total];
-    phase = std::fmod(phase + pitch / kSoundRate, 1.0);
-    const double envelope =
-        std::min({1.0, double(i) / double(fade), double(total - i) / double(fade)});
-    sound.push_back(static_cast<std::int16_t>(
-        std::lround(kAmplitude * envelope * std::sin(2 * std::numbers::pi * phase))));
-  }
-  return sound;
+  return tone(total, [&](std::size_t i) { return pitches[i * pitches.size() / total]; });
+}
+
+std::vector<std::int16_t> CursorTone(double pitch) {
+  return tone(static_cast<std::size_t>(kCursorToneSeconds * kSoundRate),
+              [pitch](std::size_t) { return pitch; });
 }
 
 std::string WaveFile(const std::vector<std::int16_t>& samples) {

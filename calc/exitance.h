@@ -17,8 +17,10 @@ inline const Extended kFirstRadiationConstant =
 inline const Extended kPlanckTimesLight = nextAbove(Extended::fromDecimal("1.9878e-25"));  // [J·m]
 inline const Extended kBoltzmann = Extended::fromDecimal("1.3806e-23");                    // [J/K]
 
-inline constexpr double kVisibleFrom = 3.8e-7;  // [m] first sample of the band
-inline constexpr double kVisibleTo = 7.5e-7;    // [m] the walk stops once past it
+inline constexpr double kVisibleFrom = 3.8e-7;       // [m] first sample of the band
+inline constexpr double kVisibleTo = 7.5e-7;         // [m] the walk stops once past it
+inline constexpr std::int32_t kVisibleFromNm = 380;  // [nm] kVisibleFrom
+inline constexpr std::int32_t kVisibleToNm = 750;    // [nm] kVisibleTo
 inline const Extended kVisibleStep =
     Extended::fromDecimal("1e-9");  // [m] step and weight of each sample
 
