@@ -29,6 +29,7 @@ struct Options {
                               QStringLiteral("plain|locale")};
   QCommandLineOption lesson{QStringLiteral("lesson"), QString(), QStringLiteral("FILE")};
   QCommandLineOption withAxes{QStringLiteral("with-axes")};
+  QCommandLineOption logScale{QStringLiteral("log-scale")};
   QCommandLineOption projector{QStringLiteral("projector")};
   QCommandLineOption band{QStringLiteral("band"), QString(), QStringLiteral("FROM:TO")};
   QCommandLineOption exportSound{QStringLiteral("export-sound"), QString(), QStringLiteral("FILE")};
@@ -102,12 +103,14 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({options.temperature, options.scaling, options.exportPng, options.exportCsv,
-                     options.csvStyle, options.withAxes, options.lesson, options.projector,
-                     options.band, options.exportSound, options.help, options.version});
+                     options.csvStyle, options.withAxes, options.logScale, options.lesson,
+                     options.projector, options.band, options.exportSound, options.help,
+                     options.version});
   if (!parser.parse(arguments)) {
     return failure(tr("%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, "
-                      "--export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, "
-                      "--projector, --band FROM:TO, --export-sound FILE, --help, --version.")
+                      "--export-csv FILE, --csv-style plain|locale, --with-axes, --log-scale, "
+                      "--lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, "
+                      "--version.")
                        .arg(parser.errorText()));
   }
   CommandLine result;
@@ -203,6 +206,11 @@ CommandLine CommandLineParser::parse(const QStringList& arguments) {
     return failure(tr("--with-axes adds the axes to --export-png's picture: give both."));
   }
   result.withAxes = parser.isSet(options.withAxes);
+  if (parser.isSet(options.logScale) && result.pngPath.isEmpty()) {
+    return failure(
+        tr("--log-scale draws --export-png's picture on a logarithmic axis: give both."));
+  }
+  result.logarithmic = parser.isSet(options.logScale);
   if (parser.isSet(options.csvStyle) && result.csvPath.isEmpty()) {
     return failure(tr("--csv-style chooses the form of --export-csv's file: give both."));
   }
@@ -248,6 +256,8 @@ QString CommandLineParser::helpText() {
          tr("  --export-csv FILE     write the curve's values to FILE (CSV), open no window\n") +
          tr("  --with-axes           the picture with the axes, their values and the temperature, "
             "as the window shows them\n") +
+         tr("  --log-scale           the picture and the axis values in the logarithmic view: "
+            "six decades of spectral exitance\n") +
          tr("  --csv-style plain|locale\n"
             "                        the values with commas and a decimal point (default), or "
             "as the spreadsheets of the user's region read them\n") +

@@ -42,6 +42,7 @@ struct CommandLine {
   QString soundPath;               // empty: no sound to write
   bool regionalCsv = false;        // the values in the form of the user's region's spreadsheets
   bool withAxes = false;           // the picture with the window's axes around it
+  bool logarithmic = false;        // the picture and the axis values in the logarithmic view
   bool projector = false;          // the window opens in its projector view
   std::optional<calc::Band> band;  // the band whose power is printed with the values
   // The export's picture takes the window's widgets: its axes, or a lesson's kept curves with

@@ -19,6 +19,7 @@
 #include "ui/fault_message.h"
 #include "ui/form1.h"
 #include "ui/plot_view/kept_curves.h"
+#include "ui/plot_view/plot_tools.h"
 
 namespace app {
 
@@ -52,9 +53,11 @@ std::ostream& operator<<(std::ostream& stream, const QString& text) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept)
+HeadlessDisplay::HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept,
+                                 bool logarithmic)
     : start_(start),
       kept_(std::move(kept)),
+      logarithmic_(logarithmic),
       picture_(ui::plotBackground()),
       background_(picture_.width(), picture_.height()) {
   background_.draw(picture_);
@@ -62,12 +65,25 @@ HeadlessDisplay::HeadlessDisplay(const ui::StartState& start, std::vector<std::i
   calc::Recalculate(state_, *this);
 }
 
+// In the logarithmic view the axis values are its decades, as the window writes them.
 void HeadlessDisplay::setDisplayText(calc::DisplayText field, const std::string& text) {
+  const bool axis =
+      field == calc::DisplayText::TopAxisValue || field == calc::DisplayText::MiddleAxisValue;
+  if (logarithmic_ && axis) {
+    const calc::LogAxisTexts decades =
+        calc::LogAxisTextsOf(calc::LogAxisOf(state_), decimalSeparator());
+    texts_[static_cast<std::size_t>(field)] =
+        field == calc::DisplayText::TopAxisValue ? decades.top : decades.middle;
+    return;
+  }
   texts_[static_cast<std::size_t>(field)] = text;
 }
 
 void HeadlessDisplay::drawCurve(const calc::CurvePointTable& points) {
-  plot::DrawCurve(picture_, background_, points);
+  plot::DrawCurve(picture_, background_,
+                  logarithmic_ ? calc::PlaceCurve(calc::ExitancesOfCurve(state_.Temperature),
+                                                  calc::PlacementOf(state_, true))
+                               : points);
 }
 
 // Kept curves are drawn over the picture as the window's "Save picture" draws them.
@@ -78,7 +94,8 @@ QImage HeadlessDisplay::picture() const {
   }
   ui::KeptCurves kept;
   kept.replace(kept_);
-  return ui::withKeptCurves(plot, ui::placeKeptCurves(kept, state_.CurveScale));
+  return ui::withKeptCurves(plot,
+                            ui::placeKeptCurves(kept, calc::PlacementOf(state_, logarithmic_)));
 }
 
 QString HeadlessDisplay::values() const {
@@ -127,6 +144,9 @@ QImage pictureOf(const CommandLine& commandLine, const HeadlessDisplay& display)
   if (commandLine.lesson) {
     window.applyLesson(*commandLine.lesson);
   }
+  if (commandLine.logarithmic) {
+    window.plotTools().logarithmicAction()->trigger();
+  }
   return window.plotPictureWithAxes();
 }
 
@@ -156,7 +176,7 @@ calc::CsvStyle csvStyleOf(const CommandLine& commandLine) {
 // Checks every destination before anything is written, then writes all the files or none,
 // then prints the displayed values, unless a file went to standard output.
 int writeFilesAndPrint(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-  const HeadlessDisplay display(commandLine.start, keptOf(commandLine));
+  const HeadlessDisplay display(commandLine.start, keptOf(commandLine), commandLine.logarithmic);
   std::vector<ui::FileToWrite> files;
   const auto add = [&](const QString& path, const auto& contents) -> bool {
     if (path.isEmpty()) {

@@ -22,8 +22,10 @@ namespace app {
 class HeadlessDisplay final : public calc::CalculatorPort {
  public:
   // Sets up the calculator and runs the first cycle, as the window does when it opens, with
-  // the curves of `kept` (temperatures, oldest first) kept.
-  explicit HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept = {});
+  // the curves of `kept` (temperatures, oldest first) kept, in the logarithmic view where
+  // `logarithmic`.
+  explicit HeadlessDisplay(const ui::StartState& start, std::vector<std::int32_t> kept = {},
+                           bool logarithmic = false);
 
   // calc::CalculatorPort
   std::int16_t spinPosition() override { return start_.temperature; }
@@ -43,6 +45,7 @@ class HeadlessDisplay final : public calc::CalculatorPort {
  private:
   ui::StartState start_;
   std::vector<std::int32_t> kept_;
+  bool logarithmic_;
   calc::CalculatorState state_;
   plot::Bitmap picture_;
   plot::Bitmap background_;

@@ -318,7 +318,11 @@ CurveExitances ExitancesOfCurve(std::int32_t temperature) {
   });
 }
 
-CurvePointTable PlaceCurve(const CurveExitances& exitances, Extended curveScale) {
+CurvePointTable PlaceCurve(const CurveExitances& exitances, const CurvePlacement& placement) {
+  if (placement.logAxis) {
+    return PlaceCurveOnLogAxis(exitances, placement.referenceScale, *placement.logAxis);
+  }
+  const Extended curveScale = placement.curveScale;
   return checked(Computation::KeptCurve, exitances.temperature, [&] {
     const std::vector<SweepSample>& sweep = sweepSamples();
     CurvePointTable points{};
@@ -421,6 +425,13 @@ CurvePointTable PlaceCurveOnLogAxis(const CurveExitances& exitances, double refe
     }
     return points;
   });
+}
+
+CurvePlacement PlacementOf(const CalculatorState& state, bool logarithmic) {
+  if (logarithmic) {
+    return {LogAxisOf(state), state.ReferenceScale};
+  }
+  return state.CurveScale;
 }
 
 LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator) {

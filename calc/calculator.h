@@ -139,9 +139,6 @@ struct CurveExitances {
   std::vector<Extended> values;
 };
 CurveExitances ExitancesOfCurve(std::int32_t temperature);
-// The curve placed with `curveScale` [pixels per W·m⁻³]: the same operations, and so the same
-// points, as ScaledCurvePoints(exitances.temperature, curveScale).
-CurvePointTable PlaceCurve(const CurveExitances& exitances, Extended curveScale);
 
 // One sample of a curve for a table of values.
 struct ExitanceSample {
@@ -204,6 +201,25 @@ struct LogAxisTexts {
   std::string middle;
 };
 LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator);
+
+// How curves are placed in the plot picture: in the linear view by a scale [pixels per W·m⁻³],
+// or on the logarithmic view's axis.
+struct CurvePlacement {
+  // The linear view's placement by `scale`; not explicit, so that a scale alone places.
+  CurvePlacement(Extended scale) : curveScale(scale) {}  // NOLINT(google-explicit-constructor)
+  CurvePlacement(LogAxis axis, double scale) : logAxis(axis), referenceScale(scale) {}
+  Extended curveScale{0};
+  std::optional<LogAxis> logAxis;
+  double referenceScale = 0;  // [pixels per W·m⁻³] the cycle's ReferenceScale, on a log axis
+};
+
+// The placement of the current curve as the cycle left `state`: its scale, or on the
+// logarithmic view's axis where `logarithmic`.
+CurvePlacement PlacementOf(const CalculatorState& state, bool logarithmic);
+
+// The curve placed as `placement` says. By a scale, it takes the same operations, and so the
+// same points, as ScaledCurvePoints(exitances.temperature, scale).
+CurvePointTable PlaceCurve(const CurveExitances& exitances, const CurvePlacement& placement);
 
 // The total power at `temperature` [W/m²], as the cycle computes it.
 double TotalPowerAt(std::int32_t temperature);

@@ -59,12 +59,13 @@ KeptCurveSet::Dash KeptCurveSet::dashOf(std::uint32_t colour) {
                                  : kDashes[static_cast<std::size_t>(found - kColours.begin())];
 }
 
-std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended curveScale) {
+std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept,
+                                             const CurvePlacement& placement) {
   std::vector<PlacedKeptCurve> placed;
   placed.reserve(kept.curves().size());
   for (const KeptCurveSet::Curve& curve : kept.curves()) {
     placed.push_back({curve.temperature, curve.colour, KeptCurveSet::dashOf(curve.colour),
-                      PlaceCurve(curve.exitances, curveScale)});
+                      PlaceCurve(curve.exitances, placement)});
   }
   return placed;
 }

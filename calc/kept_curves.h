@@ -67,9 +67,9 @@ struct PlacedKeptCurve {
   CurvePointTable points;  // entries 1..2500, in picture pixels
 };
 
-// The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
-// curve's scale.
-std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept, Extended curveScale);
+// The kept curves, oldest first, placed as the current curve is.
+std::vector<PlacedKeptCurve> PlaceKeptCurves(const KeptCurveSet& kept,
+                                             const CurvePlacement& placement);
 
 // Where a placed curve peaks within a picture `pictureWidth` pixels wide: its highest point
 // (smallest Y) among the samples left of the picture's right edge, the first of equals; the

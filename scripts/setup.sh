@@ -16,7 +16,7 @@ set -euo pipefail
 # Building and running the program.
 program_packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev libfontconfig-dev libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
@@ -44,7 +44,7 @@ web_test_packages=(
   chromium chromium-driver python3-selenium
 )
 arm64_packages=(
-  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libfontconfig-dev:arm64 libxcb1-dev:arm64
+  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-multimedia-dev:arm64 libgl-dev:arm64 libfontconfig-dev:arm64 libxcb1-dev:arm64
   libgtest-dev:arm64
 )
 

@@ -15,10 +15,11 @@ namespace test {
 inline void failOnQtWarnings() {
   // The offscreen platform has no window manager to tell size hints to or to raise windows,
   // no input devices for a menu to grab, and no windows to nest (the projector view's client
-  // area, a window of its own while in the view, goes back into the window).
+  // area, a window of its own while in the view, goes back into the window). A machine without
+  // a sound server has Qt's PulseAudio client say that it found none.
   static const QRegularExpression anyButTheKnownNotices(QStringLiteral(
       "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|setParent!|"
-      "grabbing the (keyboard|mouse))$)"));
+      "grabbing the (keyboard|mouse))$|PulseAudioService: pa_context_connect\\(\\) failed$)"));
   QTest::failOnWarning(anyButTheKnownNotices);
 }
 

@@ -250,21 +250,31 @@ Ausstrahlung</translation>
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
-        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --lesson DATEI, --projector, --band VON:BIS, --export-sound DATEI, --help, --version.</translation>
-    </message>
-    <message>
         <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
-        <translation>nur ein Export kann in die Standardausgabe ('-') schreiben: den anderen Dateinamen geben.</translation>
+        <translation>nur ein Export kann in die Standardausgabe (&apos;-&apos;) schreiben: den anderen Dateinamen geben.</translation>
     </message>
     <message>
         <source>two exports name &apos;%1&apos;: give different files.</source>
-        <translation>zwei Exporte nennen '%1': verschiedene Dateien angeben.</translation>
+        <translation>zwei Exporte nennen &apos;%1&apos;: verschiedene Dateien angeben.</translation>
     </message>
     <message>
         <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
 </source>
         <translation>  --export-sound DATEI  die Kurve als Klang in DATEI schreiben (WAV): ein drei Sekunden langer Ton, dessen Höhe der Kurve von 10 nm bis 5000 nm folgt; öffnet kein Fenster
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --log-scale, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Erlaubt: --temperature K, --scaling auto|fixed, --export-png DATEI, --export-csv DATEI, --csv-style plain|locale, --with-axes, --log-scale, --lesson DATEI, --projector, --band VON:BIS, --export-sound DATEI, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--log-scale draws --export-png&apos;s picture on a logarithmic axis: give both.</source>
+        <translation>--log-scale zeichnet das Bild von --export-png auf einer logarithmischen Achse: beide angeben.</translation>
+    </message>
+    <message>
+        <source>  --log-scale           the picture and the axis values in the logarithmic view: six decades of spectral exitance
+</source>
+        <translation>  --log-scale           das Bild und die Achsenwerte in der logarithmischen Ansicht: sechs Dekaden spezifischer Ausstrahlung
 </translation>
     </message>
 </context>
@@ -901,6 +911,73 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     </message>
 </context>
 <context>
+    <name>ui::CurveExplorer</name>
+    <message>
+        <source>the maximum</source>
+        <translation>das Maximum</translation>
+    </message>
+    <message>
+        <source>the start of the visible band</source>
+        <translation>der Beginn des sichtbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>the end of the visible band</source>
+        <translation>das Ende des sichtbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>the start of the marked band</source>
+        <translation>der Beginn des markierten Bandes</translation>
+    </message>
+    <message>
+        <source>the end of the marked band</source>
+        <translation>das Ende des markierten Bandes</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2 W per square metre per nanometre, %3 % of the maximum</source>
+        <translation>%1 nm, %2 Watt pro Quadratmeter und Nanometer, %3 % des Maximums</translation>
+    </message>
+    <message>
+        <source>%1; here: %2</source>
+        <extracomment>%1 is the position on the curve, %2 the landmarks there, such as &quot;the maximum&quot;.</extracomment>
+        <translation>%1; hier: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Band from %1 to %2 nm
+%3 W/m²
+%4 % of the total power</source>
+        <translation>Band von %1 bis %2 nm
+%3 W/m²
+%4 % der Gesamtleistung</translation>
+    </message>
+    <message>
+        <source>Cursor on the curve</source>
+        <translation>Cursor auf der Kurve</translation>
+    </message>
+    <message>
+        <source>Start of the marked band</source>
+        <translation>Beginn des markierten Bandes</translation>
+    </message>
+    <message>
+        <source>End of the marked band</source>
+        <translation>Ende des markierten Bandes</translation>
+    </message>
+    <message>
+        <source>Power in the marked band</source>
+        <translation>Leistung im markierten Band</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CurvePlayer</name>
+    <message>
+        <source>No sound device can play the curve&apos;s sounds, so they stay silent. Everything else works as before.</source>
+        <translation>Kein Tonausgabegerät kann die Klänge der Kurve abspielen; sie bleiben stumm. Alles andere funktioniert wie bisher.</translation>
+    </message>
+</context>
+<context>
     <name>ui::KeptCurvesOverlay</name>
     <message>
         <source>%1 K</source>
@@ -1016,6 +1093,22 @@ Eine ganze Zahl eingeben und Enter drücken, um sie sofort einzustellen.</transl
     <message>
         <source>Save trials</source>
         <translation>Versuche speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Explore the curve</source>
+        <translation>Kurve &amp;erkunden</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay the curve</source>
+        <translation>Kurve &amp;abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Band markers</source>
+        <translation>&amp;Bandmarken</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic view</source>
+        <translation>Lo&amp;garithmische Ansicht</translation>
     </message>
 </context>
 <context>

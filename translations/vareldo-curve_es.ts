@@ -249,21 +249,31 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
-        <translation>%1 Se admite: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --lesson ARCHIVO, --projector, --band DESDE:HASTA, --export-sound ARCHIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
-        <translation>solo una exportación puede escribir en la salida estándar ('-'): dé nombres de archivo a las demás.</translation>
+        <translation>solo una exportación puede escribir en la salida estándar (&apos;-&apos;): dé nombres de archivo a las demás.</translation>
     </message>
     <message>
         <source>two exports name &apos;%1&apos;: give different files.</source>
-        <translation>dos exportaciones nombran '%1': indique archivos distintos.</translation>
+        <translation>dos exportaciones nombran &apos;%1&apos;: indique archivos distintos.</translation>
     </message>
     <message>
         <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
 </source>
         <translation>  --export-sound ARCHIVO  escribir la curva como sonido en ARCHIVO (WAV): un tono de tres segundos cuya altura sigue la curva de 10 nm a 5000 nm; no abre ventana
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --log-scale, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARCHIVO, --export-csv ARCHIVO, --csv-style plain|locale, --with-axes, --log-scale, --lesson ARCHIVO, --projector, --band DESDE:HASTA, --export-sound ARCHIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--log-scale draws --export-png&apos;s picture on a logarithmic axis: give both.</source>
+        <translation>--log-scale dibuja la imagen de --export-png en un eje logarítmico: indique ambas.</translation>
+    </message>
+    <message>
+        <source>  --log-scale           the picture and the axis values in the logarithmic view: six decades of spectral exitance
+</source>
+        <translation>  --log-scale             la imagen y los valores del eje en la vista logarítmica: seis décadas de exitancia espectral
 </translation>
     </message>
 </context>
@@ -900,6 +910,73 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     </message>
 </context>
 <context>
+    <name>ui::CurveExplorer</name>
+    <message>
+        <source>the maximum</source>
+        <translation>el máximo</translation>
+    </message>
+    <message>
+        <source>the start of the visible band</source>
+        <translation>el inicio de la banda visible</translation>
+    </message>
+    <message>
+        <source>the end of the visible band</source>
+        <translation>el final de la banda visible</translation>
+    </message>
+    <message>
+        <source>the start of the marked band</source>
+        <translation>el inicio de la banda marcada</translation>
+    </message>
+    <message>
+        <source>the end of the marked band</source>
+        <translation>el final de la banda marcada</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2 W per square metre per nanometre, %3 % of the maximum</source>
+        <translation>%1 nm, %2 vatios por metro cuadrado y nanómetro, %3 % del máximo</translation>
+    </message>
+    <message>
+        <source>%1; here: %2</source>
+        <extracomment>%1 is the position on the curve, %2 the landmarks there, such as &quot;the maximum&quot;.</extracomment>
+        <translation>%1; aquí: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Band from %1 to %2 nm
+%3 W/m²
+%4 % of the total power</source>
+        <translation>Banda de %1 a %2 nm
+%3 W/m²
+%4 % de la potencia total</translation>
+    </message>
+    <message>
+        <source>Cursor on the curve</source>
+        <translation>Cursor sobre la curva</translation>
+    </message>
+    <message>
+        <source>Start of the marked band</source>
+        <translation>Inicio de la banda marcada</translation>
+    </message>
+    <message>
+        <source>End of the marked band</source>
+        <translation>Final de la banda marcada</translation>
+    </message>
+    <message>
+        <source>Power in the marked band</source>
+        <translation>Potencia en la banda marcada</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CurvePlayer</name>
+    <message>
+        <source>No sound device can play the curve&apos;s sounds, so they stay silent. Everything else works as before.</source>
+        <translation>Ningún dispositivo de sonido puede reproducir los sonidos de la curva, así que quedan en silencio. Todo lo demás funciona como antes.</translation>
+    </message>
+</context>
+<context>
     <name>ui::KeptCurvesOverlay</name>
     <message>
         <source>%1 K</source>
@@ -1015,6 +1092,22 @@ Escriba un número entero y pulse Intro para ir a él directamente.</translation
     <message>
         <source>Save trials</source>
         <translation>Guardar ensayos</translation>
+    </message>
+    <message>
+        <source>&amp;Explore the curve</source>
+        <translation>&amp;Explorar la curva</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay the curve</source>
+        <translation>Re&amp;producir la curva</translation>
+    </message>
+    <message>
+        <source>&amp;Band markers</source>
+        <translation>Marcadores de &amp;banda</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic view</source>
+        <translation>Vista lo&amp;garítmica</translation>
     </message>
 </context>
 <context>

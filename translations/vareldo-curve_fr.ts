@@ -249,10 +249,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
-        <translation>%1 Options permises : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --lesson FICHIER, --projector, --band DE:À, --export-sound FICHIER, --help, --version.</translation>
-    </message>
-    <message>
         <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
         <translation>une seule exportation peut écrire sur la sortie standard (« - ») : donnez des noms de fichier aux autres.</translation>
     </message>
@@ -263,7 +259,21 @@
     <message>
         <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
 </source>
-        <translation>  --export-sound FICHIER  écrire la courbe en son dans FICHIER (WAV) : un son de trois secondes dont la hauteur suit la courbe de 10 nm à 5000 nm ; n'ouvre pas de fenêtre
+        <translation>  --export-sound FICHIER  écrire la courbe en son dans FICHIER (WAV) : un son de trois secondes dont la hauteur suit la courbe de 10 nm à 5000 nm ; n&apos;ouvre pas de fenêtre
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --log-scale, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Autorisé : --temperature K, --scaling auto|fixed, --export-png FICHIER, --export-csv FICHIER, --csv-style plain|locale, --with-axes, --log-scale, --lesson FICHIER, --projector, --band DE:À, --export-sound FICHIER, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--log-scale draws --export-png&apos;s picture on a logarithmic axis: give both.</source>
+        <translation>--log-scale trace l'image de --export-png sur un axe logarithmique : donnez les deux.</translation>
+    </message>
+    <message>
+        <source>  --log-scale           the picture and the axis values in the logarithmic view: six decades of spectral exitance
+</source>
+        <translation>  --log-scale             l'image et les valeurs de l'axe dans la vue logarithmique : six décades d'exitance spectrale
 </translation>
     </message>
 </context>
@@ -900,6 +910,73 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     </message>
 </context>
 <context>
+    <name>ui::CurveExplorer</name>
+    <message>
+        <source>the maximum</source>
+        <translation>le maximum</translation>
+    </message>
+    <message>
+        <source>the start of the visible band</source>
+        <translation>le début de la bande visible</translation>
+    </message>
+    <message>
+        <source>the end of the visible band</source>
+        <translation>la fin de la bande visible</translation>
+    </message>
+    <message>
+        <source>the start of the marked band</source>
+        <translation>le début de la bande marquée</translation>
+    </message>
+    <message>
+        <source>the end of the marked band</source>
+        <translation>la fin de la bande marquée</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2 W per square metre per nanometre, %3 % of the maximum</source>
+        <translation>%1 nm, %2 watts par mètre carré et par nanomètre, %3 % du maximum</translation>
+    </message>
+    <message>
+        <source>%1; here: %2</source>
+        <extracomment>%1 is the position on the curve, %2 the landmarks there, such as &quot;the maximum&quot;.</extracomment>
+        <translation>%1 ; ici : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Band from %1 to %2 nm
+%3 W/m²
+%4 % of the total power</source>
+        <translation>Bande de %1 à %2 nm
+%3 W/m²
+%4 % de la puissance totale</translation>
+    </message>
+    <message>
+        <source>Cursor on the curve</source>
+        <translation>Curseur sur la courbe</translation>
+    </message>
+    <message>
+        <source>Start of the marked band</source>
+        <translation>Début de la bande marquée</translation>
+    </message>
+    <message>
+        <source>End of the marked band</source>
+        <translation>Fin de la bande marquée</translation>
+    </message>
+    <message>
+        <source>Power in the marked band</source>
+        <translation>Puissance dans la bande marquée</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CurvePlayer</name>
+    <message>
+        <source>No sound device can play the curve&apos;s sounds, so they stay silent. Everything else works as before.</source>
+        <translation>Aucun périphérique audio ne peut jouer les sons de la courbe ; ils restent muets. Tout le reste fonctionne comme avant.</translation>
+    </message>
+</context>
+<context>
     <name>ui::KeptCurvesOverlay</name>
     <message>
         <source>%1 K</source>
@@ -1015,6 +1092,22 @@ Tapez un nombre entier et appuyez sur Entrée pour y aller directement.</transla
     <message>
         <source>Save trials</source>
         <translation>Enregistrer les essais</translation>
+    </message>
+    <message>
+        <source>&amp;Explore the curve</source>
+        <translation>&amp;Explorer la courbe</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay the curve</source>
+        <translation>&amp;Jouer la courbe</translation>
+    </message>
+    <message>
+        <source>&amp;Band markers</source>
+        <translation>Marqueurs de &amp;bande</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic view</source>
+        <translation>Vue lo&amp;garithmique</translation>
     </message>
 </context>
 <context>

@@ -249,21 +249,31 @@
 </translation>
     </message>
     <message>
-        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
-        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --lesson ARQUIVO, --projector, --band DE:ATÉ, --export-sound ARQUIVO, --help, --version.</translation>
-    </message>
-    <message>
         <source>only one export can write to standard output (&apos;-&apos;): give file names to the others.</source>
-        <translation>apenas uma exportação pode gravar na saída padrão ('-'): dê nomes de arquivo às outras.</translation>
+        <translation>apenas uma exportação pode gravar na saída padrão (&apos;-&apos;): dê nomes de arquivo às outras.</translation>
     </message>
     <message>
         <source>two exports name &apos;%1&apos;: give different files.</source>
-        <translation>duas exportações nomeiam '%1': informe arquivos diferentes.</translation>
+        <translation>duas exportações nomeiam &apos;%1&apos;: informe arquivos diferentes.</translation>
     </message>
     <message>
         <source>  --export-sound FILE   write the curve as sound to FILE (WAV): a three-second tone whose pitch follows the curve from 10 nm to 5000 nm; opens no window
 </source>
         <translation>  --export-sound ARQUIVO  gravar a curva como som em ARQUIVO (WAV): um tom de três segundos cuja altura segue a curva de 10 nm a 5000 nm; não abre janela
+</translation>
+    </message>
+    <message>
+        <source>%1 Allowed: --temperature K, --scaling auto|fixed, --export-png FILE, --export-csv FILE, --csv-style plain|locale, --with-axes, --log-scale, --lesson FILE, --projector, --band FROM:TO, --export-sound FILE, --help, --version.</source>
+        <translation>%1 Permitido: --temperature K, --scaling auto|fixed, --export-png ARQUIVO, --export-csv ARQUIVO, --csv-style plain|locale, --with-axes, --log-scale, --lesson ARQUIVO, --projector, --band DE:ATÉ, --export-sound ARQUIVO, --help, --version.</translation>
+    </message>
+    <message>
+        <source>--log-scale draws --export-png&apos;s picture on a logarithmic axis: give both.</source>
+        <translation>--log-scale desenha a imagem de --export-png em um eixo logarítmico: informe ambas.</translation>
+    </message>
+    <message>
+        <source>  --log-scale           the picture and the axis values in the logarithmic view: six decades of spectral exitance
+</source>
+        <translation>  --log-scale             a imagem e os valores do eixo na vista logarítmica: seis décadas de exitância espectral
 </translation>
     </message>
 </context>
@@ -900,6 +910,73 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     </message>
 </context>
 <context>
+    <name>ui::CurveExplorer</name>
+    <message>
+        <source>the maximum</source>
+        <translation>o máximo</translation>
+    </message>
+    <message>
+        <source>the start of the visible band</source>
+        <translation>o início da faixa visível</translation>
+    </message>
+    <message>
+        <source>the end of the visible band</source>
+        <translation>o fim da faixa visível</translation>
+    </message>
+    <message>
+        <source>the start of the marked band</source>
+        <translation>o início da faixa marcada</translation>
+    </message>
+    <message>
+        <source>the end of the marked band</source>
+        <translation>o fim da faixa marcada</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2 W per square metre per nanometre, %3 % of the maximum</source>
+        <translation>%1 nm, %2 watts por metro quadrado por nanômetro, %3 % do máximo</translation>
+    </message>
+    <message>
+        <source>%1; here: %2</source>
+        <extracomment>%1 is the position on the curve, %2 the landmarks there, such as &quot;the maximum&quot;.</extracomment>
+        <translation>%1; aqui: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Band from %1 to %2 nm
+%3 W/m²
+%4 % of the total power</source>
+        <translation>Faixa de %1 a %2 nm
+%3 W/m²
+%4 % da potência total</translation>
+    </message>
+    <message>
+        <source>Cursor on the curve</source>
+        <translation>Cursor na curva</translation>
+    </message>
+    <message>
+        <source>Start of the marked band</source>
+        <translation>Início da faixa marcada</translation>
+    </message>
+    <message>
+        <source>End of the marked band</source>
+        <translation>Fim da faixa marcada</translation>
+    </message>
+    <message>
+        <source>Power in the marked band</source>
+        <translation>Potência na faixa marcada</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CurvePlayer</name>
+    <message>
+        <source>No sound device can play the curve&apos;s sounds, so they stay silent. Everything else works as before.</source>
+        <translation>Nenhum dispositivo de som pode tocar os sons da curva, então eles ficam em silêncio. Todo o resto funciona como antes.</translation>
+    </message>
+</context>
+<context>
     <name>ui::KeptCurvesOverlay</name>
     <message>
         <source>%1 K</source>
@@ -1015,6 +1092,22 @@ Digite um número inteiro e pressione Enter para ir direto a ele.</translation>
     <message>
         <source>Save trials</source>
         <translation>Salvar ensaios</translation>
+    </message>
+    <message>
+        <source>&amp;Explore the curve</source>
+        <translation>&amp;Explorar a curva</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay the curve</source>
+        <translation>&amp;Tocar a curva</translation>
+    </message>
+    <message>
+        <source>&amp;Band markers</source>
+        <translation>Marcadores de &amp;faixa</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic view</source>
+        <translation>Vista lo&amp;garítmica</translation>
     </message>
 </context>
 <context>

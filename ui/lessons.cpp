@@ -45,6 +45,7 @@ void TForm1::bindWindowTools() {
       {[this] { return currentLesson(); }, [this](const QString& path) { openLesson(path); }});
   plotTools().setAxesPicture([this] { return plotPictureWithAxes(); });
   plotTools().setProjectorSwitch([this](bool on) { setProjectorView(on); });
+  plotTools().setLogarithmicSwitch([this] { Application::runGuarded([this] { Recalculate(); }); });
 }
 
 calc::Lesson TForm1::currentLesson() const {

@@ -219,9 +219,10 @@ void KeptCurves::changedSet() {
   emit changed();
 }
 
-std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale) {
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept,
+                                         const calc::CurvePlacement& placement) {
   std::vector<PlacedCurve> placed;
-  for (calc::PlacedKeptCurve& curve : calc::PlaceKeptCurves(kept.set(), curveScale)) {
+  for (calc::PlacedKeptCurve& curve : calc::PlaceKeptCurves(kept.set(), placement)) {
     placed.push_back({curve.temperature, QColor(QRgb{curve.colour}), curve.dash, curve.points});
   }
   return placed;
@@ -289,9 +290,9 @@ KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
   hide();
 }
 
-QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, calc::Extended curveScale) {
+QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, const calc::CurvePlacement& placement) {
   const QRegion before = drawn_;
-  placed_ = placeKeptCurves(kept, curveScale);
+  placed_ = placeKeptCurves(kept, placement);
   setGeometry(parentWidget()->rect());
   setVisible(!placed_.empty());
   const bool sameFont = font() == labelsFont_ && labelScale_ == labelsScale_;

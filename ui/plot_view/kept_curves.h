@@ -76,9 +76,9 @@ struct PlacedCurve {
   calc::CurvePointTable points;  // entries 1..2500, in picture pixels
 };
 
-// The kept curves, oldest first, placed with `curveScale` [pixels per W·m⁻³]: the current
-// curve's scale.
-std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept, calc::Extended curveScale);
+// The kept curves, oldest first, placed as the current curve is.
+std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept,
+                                         const calc::CurvePlacement& placement);
 
 // Where a kept curve's temperature is written: the start of its baseline, the box it fills
 // (its top the baseline less the font's ascent), and the text, laid out in the label font.
@@ -124,10 +124,10 @@ class KeptCurvesOverlay : public QWidget {
  public:
   explicit KeptCurvesOverlay(QWidget* picture);
 
-  // Places the kept curves in `curveScale`, after they or the current curve changed, and shows
-  // the layer while curves are kept. Returns where the curves were and where they are now: the
-  // part of the picture, with the layer over it, that the caller has repainted.
-  QRegion refresh(const KeptCurves& kept, calc::Extended curveScale);
+  // Places the kept curves as the current curve is placed, after they or the current curve changed,
+  // and shows the layer while curves are kept. Returns where the curves were and where they are
+  // now: the part of the picture, with the layer over it, that the caller has repainted.
+  QRegion refresh(const KeptCurves& kept, const calc::CurvePlacement& placement);
   const std::vector<PlacedCurve>& placed() const { return placed_; }
   // Labels larger than usual, by `scale` (the projector view's); takes effect at the next refresh.
   void setLabelScale(qreal scale) { labelScale_ = scale; }

@@ -58,6 +58,9 @@ PlotTools::PlotTools(PlotContext context)
       overlay_(new KeptCurvesOverlay(context_.picture)),
       readout_(new ReadoutBox(context_.box->viewport())),
       menu_(new QMenu(context_.window)),
+      player_(
+          new CurvePlayer([](const QString& message) { Application::reportError(message); }, this)),
+      explorer_(new CurveExplorer(context_, readout_, player_)),
       savePathQuery_(
           [this](SaveKind kind, const QString& path) { return askSavePath(kind, path); }),
       openPathQuery_([this](const QString& folder) { return askOpenPath(folder); }) {
@@ -81,6 +84,14 @@ PlotTools::PlotTools(PlotContext context)
                            &PlotTools::recordTrial);
   projector_ = addAction(tr("&Projector view"), QKeySequence(Qt::Key_F11), &PlotTools::project);
   projector_->setCheckable(true);
+  menu_->addSeparator();
+  explore_ = addAction(tr("&Explore the curve"), QKeySequence(Qt::Key_F7), &PlotTools::explore);
+  play_ = addAction(tr("Pl&ay the curve"), QKeySequence(Qt::Key_F8), &PlotTools::playCurve);
+  band_ = addAction(tr("&Band markers"), QKeySequence(Qt::CTRL | Qt::Key_B), &PlotTools::showBand);
+  band_->setCheckable(true);
+  logarithmic_ = addAction(tr("Lo&garithmic view"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                           &PlotTools::switchLogarithmic);
+  logarithmic_->setCheckable(true);
   clear_->setEnabled(false);
 
   context_.picture->setMouseTracking(true);
@@ -106,8 +117,9 @@ QAction* PlotTools::addAction(const QString& text, const QKeySequence& shortcut,
 // that takes the focus to the plot.
 QString PlotTools::shortcutList() const {
   QStringList lines{tr("Right-click for the curve menu:")};
-  for (const QAction* action : {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_,
-                                saveLesson_, recordTrial_, projector_}) {
+  for (const QAction* action :
+       {keep_, clear_, copy_, savePicture_, saveValues_, openLesson_, saveLesson_, recordTrial_,
+        projector_, explore_, play_, band_, logarithmic_}) {
     lines << tr("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
                                action->shortcut().toString(QKeySequence::NativeText));
   }
@@ -188,9 +200,10 @@ void PlotTools::updateReadout() {
 
 // Every kept curve moves with the current curve's scale.
 QRegion PlotTools::curveRedrawn() {
-  const QRegion moved = overlay_->refresh(kept_, context_.state->CurveScale);
+  const QRegion moved = overlay_->refresh(kept_, calc::PlacementOf(*context_.state, logarithmic()));
   keep_->setEnabled(!kept_.contains(context_.state->Temperature));
   updateReadout();
+  explorer_->curveChanged();
   return moved;
 }
 
@@ -246,6 +259,18 @@ void PlotTools::saveTrialsFile() {
     return writeFile(choice.path,
                      QByteArray::fromStdString(calc::TrialsCsv(trials_->trials(), style)));
   });
+}
+
+void PlotTools::explore() { explorer_->explore(); }
+
+void PlotTools::playCurve() { explorer_->playCurve(); }
+
+void PlotTools::showBand() { explorer_->showBand(band_->isChecked()); }
+
+void PlotTools::switchLogarithmic() {
+  if (redraw_) {
+    redraw_();
+  }
 }
 
 void PlotTools::project() {

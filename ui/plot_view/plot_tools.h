@@ -20,6 +20,8 @@
 #include <optional>
 
 #include "calc/lesson.h"
+#include "ui/plot_view/curve_explorer.h"
+#include "ui/plot_view/curve_player.h"
 #include "ui/plot_view/kept_curves.h"
 #include "ui/plot_view/plot_context.h"
 #include "ui/plot_view/readout.h"
@@ -88,6 +90,16 @@ class PlotTools : public QObject {
   void setProjectorSwitch(std::function<void(bool on)> project) { project_ = std::move(project); }
   QAction* projectorAction() const { return projector_; }
   QAction* recordTrialAction() const { return recordTrial_; }
+  QAction* exploreAction() const { return explore_; }
+  QAction* bandAction() const { return band_; }
+  QAction* playAction() const { return play_; }
+  // The logarithmic view, switched by its checkable action; the window redraws the curve and
+  // its axis values for it.
+  QAction* logarithmicAction() const { return logarithmic_; }
+  bool logarithmic() const { return logarithmic_->isChecked(); }
+  void setLogarithmicSwitch(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  CurveExplorer& explorer() const { return *explorer_; }
+  CurvePlayer& player() const { return *player_; }
   // The table of trials; made with the first trial.
   TrialsWindow* trialsWindow() const { return trials_; }
   // The readout and the kept curves' labels larger, for the projector view, or as usual.
@@ -110,9 +122,13 @@ class PlotTools : public QObject {
   void saveValuesFile();
   void openLessonFile();
   void project();
+  void explore();
+  void playCurve();
+  void showBand();
   void recordTrial();
   void saveTrialsFile();
   void saveLessonFile();
+  void switchLogarithmic();
   QString askOpenPath(const QString& folder);
   void keptCurvesChanged();
   void scrolled();
@@ -139,6 +155,13 @@ class PlotTools : public QObject {
   QAction* saveLesson_;
   QAction* projector_;
   QAction* recordTrial_;
+  QAction* explore_;
+  QAction* band_;
+  QAction* play_;
+  QAction* logarithmic_;
+  CurvePlayer* player_;
+  CurveExplorer* explorer_;
+  std::function<void()> redraw_;
   TrialsWindow* trials_ = nullptr;
   std::optional<QPoint> pointer_;  // in the plot's viewport, while the pointer is over the plot
   SavePathQuery savePathQuery_;

@@ -87,7 +87,12 @@ void PlotView::drawCurve(const calc::CurvePointTable& points) {
             .toStdString());
   }
   QRegion changed;
-  if (!plotter_->update(points).empty()) {
+  const calc::CurvePointTable& shown =
+      tools_->logarithmic() ? logarithmicPoints_ = calc::PlaceCurve(
+                                  calc::ExitancesOfCurve(context_->state->Temperature),
+                                  calc::PlacementOf(*context_->state, true))
+                            : points;
+  if (!plotter_->update(shown).empty()) {
     std::vector<QRect> parts;
     for (const plot::ChangedArea& part : plotter_->changedParts()) {
       parts.push_back(QRect(QPoint(part.left, part.top), QPoint(part.right, part.bottom)));

@@ -37,8 +37,8 @@ class PlotView : public QObject {
   // Waits for the plotter. A background of another size than the plot's (a damaged built-in
   // picture) is thrown as an error here, and the curve is then never drawn.
   void takePlotter();
-  // Makes `points` the drawn curve, tells the tools and repaints what changed. Without a
-  // plotter it throws.
+  // Makes `points` the drawn curve (in the logarithmic view, the same curve on its axis), tells the
+  // tools and repaints what changed. Without a plotter it throws.
   void drawCurve(const calc::CurvePointTable& points);
 
   PlotTools& tools() const { return *tools_; }
@@ -53,6 +53,7 @@ class PlotView : public QObject {
   std::optional<plot::CurvePlotter> plotter_;             // from takePlotter on
   std::optional<PlotContext> context_;                    // from showIn on
   std::unique_ptr<PlotTools> tools_;
+  calc::CurvePointTable logarithmicPoints_{};  // the curve drawn in the logarithmic view
 };
 
 }  // namespace ui

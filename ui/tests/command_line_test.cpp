@@ -248,6 +248,9 @@ class CommandLineTest : public QObject {
     QTest::newRow("axes without a picture to write")
         << QStringList{"--with-axes", "--export-csv", "x.csv"} << 2 << ""
         << "^vareldo-curve: --with-axes adds the axes to --export-png's picture" << none;
+    QTest::newRow("logarithmic view without a picture to write")
+        << QStringList{"--log-scale", "--export-csv", "x.csv"} << 2 << ""
+        << "^vareldo-curve: --log-scale draws --export-png's picture on a logarithmic axis" << none;
     QTest::newRow("projector view for an export")
         << QStringList{"--projector", "--export-png", "x.png"} << 2 << ""
         << "^vareldo-curve: --projector is a way to show the window" << none;
@@ -410,6 +413,41 @@ class CommandLineTest : public QObject {
              runProgram({"--temperature", "13000", "--scaling", "fixed", "--export-png", "q.png"},
                         folder.path())
                  .out);
+  }
+
+  // --log-scale writes the window's logarithmic view, with and without the axes, and prints its
+  // axis values.
+  void logScaleExportIsTheWindowsLogarithmicView_data() {
+    QTest::addColumn<ui::StartState>("start");
+    QTest::addColumn<bool>("withAxes");
+    QTest::newRow("coldest, automatic") << ui::StartState{1000, true} << false;
+    QTest::newRow("hottest, fixed: above the axis's top") << ui::StartState{30000, false} << false;
+    QTest::newRow("sun, automatic, with the axes") << ui::StartState{5800, true} << true;
+  }
+
+  void logScaleExportIsTheWindowsLogarithmicView() {
+    QFETCH(ui::StartState, start);
+    QFETCH(bool, withAxes);
+    QTemporaryDir folder;
+    QStringList arguments{"--temperature", QString::number(start.temperature),
+                          "--scaling",     start.automaticScaling ? "auto" : "fixed",
+                          "--export-png",  "p.png",
+                          "--log-scale"};
+    if (withAxes) {
+      arguments << "--with-axes";
+    }
+    const Run run = runProgram(arguments, folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const TForm1 form(nullptr, start);
+    form.plotTools().logarithmicAction()->trigger();
+    QCOMPARE(
+        QImage(folder.filePath(QStringLiteral("p.png"))).convertToFormat(QImage::Format_RGB888),
+        withAxes ? form.plotPictureWithAxes() : form.Image1->picture());
+    QCOMPARE(run.out,
+             valuesText({form.Edit1->text(), form.Edit2->text(), form.Edit3->text(),
+                         form.Edit4->text().remove(QStringLiteral(" %")), form.Label1->text(),
+                         form.Label2->text(), form.Shape8->brushColour().name().toUpper()}));
   }
 
   // The sound of the curve: its pitch (zero crossings in 30 ms windows) is highest where the

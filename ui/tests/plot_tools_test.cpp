@@ -738,9 +738,11 @@ class PlotToolsTest : public QObject {
     for (const QAction* action : menu->actions()) {
       texts << QString(action->text()).remove(QLatin1Char('&'));
     }
-    QCOMPARE(texts, (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
-                                 "Save picture…", "Save values…", "", "Open lesson…",
-                                 "Save lesson…", "", "Record this trial", "Projector view"}));
+    QCOMPARE(texts,
+             (QStringList{"Keep this curve", "Clear kept curves", "", "Copy picture",
+                          "Save picture…", "Save values…", "", "Open lesson…", "Save lesson…", "",
+                          "Record this trial", "Projector view", "", "Explore the curve",
+                          "Play the curve", "Band markers", "Logarithmic view"}));
     menu->hide();
   }
 
