@@ -5,6 +5,7 @@
 
 #include "calc/calculator.h"
 #include "calc/exitance.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -42,8 +43,10 @@ std::optional<Band> ReadBand(std::string_view text) {
 }
 
 BandValues BandValuesAt(std::int32_t temperature, Band band, std::string_view separator) {
+  constexpr int kPowerDigits = 4;
   const double power = BandPower(temperature, band.fromNm, band.toNm);
-  return {power, ShareText(power, TotalPowerAt(temperature), separator)};
+  return {power, significantText(Extended{power}, kPowerDigits, separator),
+          ShareText(power, TotalPowerAt(temperature), separator)};
 }
 
 }  // namespace calc

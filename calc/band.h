@@ -28,6 +28,7 @@ std::optional<Band> ReadBand(std::string_view text);
 
 struct BandValues {
   double powerWPerM2;     // [W/m²] calc::BandPower
+  std::string powerText;  // [W/m²] four significant digits, as the band markers' box shows it
   std::string shareText;  // [%] of the total power, as the visible share is written, no unit
 };
 

@@ -71,6 +71,12 @@ std::vector<std::int16_t> CursorTone(double pitch) {
               [pitch](std::size_t) { return pitch; });
 }
 
+std::vector<std::int16_t> CursorToneAt(std::int32_t wavelengthNm, std::int32_t temperature) {
+  constexpr double kPercent = 100.0;
+  const Readout readout = ReadoutAtWavelength(wavelengthNm, temperature);
+  return CursorTone(PitchOfHeight(static_cast<double>(readout.percentOfMaximum) / kPercent));
+}
+
 std::string WaveFile(const std::vector<std::int16_t>& samples) {
   constexpr std::uint32_t kBytesPerSample = 2;
   const auto data = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);

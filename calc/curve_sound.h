@@ -34,6 +34,9 @@ std::vector<std::int16_t> CurveSweep(std::int32_t temperature);
 
 // A tone of `pitch` [Hz] for kCursorToneSeconds, 16-bit mono at kSoundRate, faded in and out.
 std::vector<std::int16_t> CursorTone(double pitch);
+// The cursor's tone at `wavelengthNm` on the curve at `temperature`: the pitch of the curve's
+// height there relative to its maximum.
+std::vector<std::int16_t> CursorToneAt(std::int32_t wavelengthNm, std::int32_t temperature);
 
 // A WAV file (RIFF, 16-bit PCM, mono, kSoundRate) holding `samples`.
 std::string WaveFile(const std::vector<std::int16_t>& samples);

@@ -36,7 +36,7 @@ run_tests() {
 
 window_targets=(window_layout_test control_painting_test up_down_test plot_picture_test
   handlers_test accessibility_test keyboard_test small_screen_test plot_tools_test lessons_test
-  projector_test
+  projector_test curve_explorer_test
   command_line_test translation_test high_dpi_test built_in_pictures_test)
 # The real-window tests drive the program on an X server, and the lesson reader's fuzz test
 # takes no arithmetic; the x87 build runs them.

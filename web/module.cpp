@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/curve_sound.h"
 #include "calc/plot_geometry.h"
 #include "plot/bitmap.h"
 #include "web/page.h"
@@ -91,6 +92,12 @@ class ScriptView final : public web::PageView {
 
 ScriptView gView;
 std::unique_ptr<web::Page> gPage;
+std::vector<std::int16_t> gSound;  // the last sound asked for
+
+// The band between the markers, or none where `fromNm` is 0.
+std::optional<calc::Band> bandOf(int fromNm, int toNm) {
+  return fromNm == 0 ? std::nullopt : std::optional<calc::Band>(calc::Band{fromNm, toNm});
+}
 
 // The plot background from `width` × `height` pixels of 4 bytes (R, G, B, A), alpha ignored.
 plot::RunLengthPicture backgroundOf(const std::uint8_t* rgba, int width, int height) {
@@ -290,5 +297,73 @@ EMSCRIPTEN_KEEPALIVE const char* vc_readout(int column) {
   }
   return text.c_str();
 }
+
+// The logarithmic view on or off, through one cycle.
+EMSCRIPTEN_KEEPALIVE void vc_set_logarithmic(bool on) {
+  if (gPage != nullptr) {
+    gPage->setLogarithmic(on);
+  }
+}
+
+// The cursor moved from `fromNm` to `toNm` as "wavelength\texitance\tpercent\tlandmarks"
+// (UTF-8), the landmarks it reached by their numbers (calc::Landmark), separated by commas;
+// the band's ends count where `bandFromNm` is not 0. Empty where there is no readout; valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_cursor(int fromNm, int toNm, int bandFromNm, int bandToNm) {
+  static std::string text;
+  text.clear();
+  if (gPage != nullptr) {
+    if (const auto cursor = gPage->cursor(fromNm, toNm, bandOf(bandFromNm, bandToNm))) {
+      std::string reached;
+      for (const calc::Landmark landmark : cursor->reached) {
+        reached += (reached.empty() ? "" : ",") + std::to_string(static_cast<int>(landmark));
+      }
+      text = std::to_string(cursor->readout.wavelengthNm) + '\t' + cursor->readout.exitance + '\t' +
+             cursor->readout.percent + '\t' + reached;
+    }
+  }
+  return text.c_str();
+}
+
+// The wavelength [nm] of the next landmark beyond `atNm`, 0 for none.
+EMSCRIPTEN_KEEPALIVE int vc_next_landmark(int atNm, bool longer, int bandFromNm, int bandToNm) {
+  const std::optional<std::int32_t> next =
+      gPage != nullptr ? gPage->nextLandmark(atNm, longer, bandOf(bandFromNm, bandToNm))
+                       : std::nullopt;
+  return next.value_or(0);
+}
+
+// The picture column that shows `wavelengthNm`; the wavelength of the curve's maximum [nm].
+EMSCRIPTEN_KEEPALIVE int vc_column_at_wavelength(int wavelengthNm) {
+  return calc::ColumnAtWavelengthNm(wavelengthNm);
+}
+EMSCRIPTEN_KEEPALIVE int vc_peak_wavelength() {
+  return gPage != nullptr ? calc::PeakWavelengthNmAt(gPage->position()) : 0;
+}
+
+// The band's power [W/m²] and share [%] as "power\tshare" (UTF-8), empty where there are none;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vc_band(int fromNm, int toNm) {
+  static std::string text;
+  text.clear();
+  if (gPage != nullptr) {
+    if (const auto values = gPage->bandValues({fromNm, toNm})) {
+      text = values->powerText + '\t' + values->shareText;
+    }
+  }
+  return text.c_str();
+}
+
+// A sound as 16-bit samples at calc::kSoundRate: the sweep (`wavelengthNm` 0) or the cursor's
+// tone at `wavelengthNm`; its length by vc_sound_length. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* vc_sound(int wavelengthNm) {
+  gSound.clear();
+  if (gPage != nullptr) {
+    gSound = wavelengthNm == 0 ? gPage->sweep() : gPage->cursorTone(wavelengthNm);
+  }
+  return gSound.data();
+}
+EMSCRIPTEN_KEEPALIVE int vc_sound_length() { return static_cast<int>(gSound.size()); }
+EMSCRIPTEN_KEEPALIVE int vc_sound_rate() { return calc::kSoundRate; }
 
 }  // extern "C"

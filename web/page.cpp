@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "calc/curve_sound.h"
 #include "calc/number_text.h"
 #include "calc/values_table.h"
 #include "calc/window_choices.h"
@@ -155,12 +156,24 @@ calc::Lesson Page::lesson(std::int32_t scroll, std::string title, std::string la
 
 void Page::setOverallColor(std::uint32_t colour) { view_.showColour(colour); }
 
+// In the logarithmic view the axis values are its decades, as the desktop writes them.
 void Page::setDisplayText(calc::DisplayText field, const std::string& text) {
+  const bool axis =
+      field == calc::DisplayText::TopAxisValue || field == calc::DisplayText::MiddleAxisValue;
+  if (logarithmic_ && axis) {
+    const calc::LogAxisTexts decades = calc::LogAxisTextsOf(calc::LogAxisOf(state_), separator_);
+    view_.showText(field, field == calc::DisplayText::TopAxisValue ? decades.top : decades.middle);
+    return;
+  }
   view_.showText(field, text);
 }
 
 void Page::drawCurve(const calc::CurvePointTable& points) {
-  plotter_.update(points);
+  if (logarithmic_) {
+    logarithmicPoints_ = calc::PlaceCurve(calc::ExitancesOfCurve(state_.Temperature),
+                                          calc::PlacementOf(state_, true));
+  }
+  plotter_.update(logarithmic_ ? logarithmicPoints_ : points);
   for (const plot::ChangedArea& part : plotter_.changedParts()) {
     showPart(part);
   }
@@ -182,7 +195,7 @@ void Page::clearKeptCurves() {
 }
 
 void Page::showKeptCurves() {
-  view_.showKeptCurves(calc::PlaceKeptCurves(kept_, state_.CurveScale));
+  view_.showKeptCurves(calc::PlaceKeptCurves(kept_, calc::PlacementOf(state_, logarithmic_)));
 }
 
 calc::Trial Page::trial() const { return calc::TrialAt(state_.Temperature, separator_); }
@@ -198,6 +211,67 @@ std::string Page::trialsCsv(const std::vector<std::int32_t>& temperatures, bool 
 std::string Page::valuesCsv(bool regional) const {
   return calc::ValuesCsv(state_.Temperature, kept_.temperatures(),
                          regional ? calc::RegionalCsv(separator_) : calc::kPlainCsv);
+}
+
+void Page::setLogarithmic(bool on) {
+  logarithmic_ = on;
+  if (state_.Temperature != 0) {
+    guarded([this] { calc::Recalculate(state_, *this); });
+  }
+}
+
+std::optional<Page::CursorTexts> Page::cursor(int fromNm, int toNm,
+                                              std::optional<calc::Band> band) {
+  std::optional<CursorTexts> texts;
+  if (state_.Temperature == 0) {
+    return texts;
+  }
+  guarded([&] {
+    const calc::Readout values = calc::ReadoutAtWavelength(toNm, state_.Temperature);
+    CursorTexts found{
+        {values.wavelengthNm,
+         calc::significantText(values.exitancePerNm, calc::kReadoutDigits, separator_),
+         calc::significantText(values.percentOfMaximum, calc::kReadoutDigits, separator_)},
+        {}};
+    for (const calc::LandmarkPlace place :
+         calc::LandmarksReached(calc::CurveLandmarks(state_.Temperature, band), fromNm, toNm)) {
+      found.reached.push_back(place.landmark);
+    }
+    texts = std::move(found);
+  });
+  return texts;
+}
+
+std::optional<std::int32_t> Page::nextLandmark(int atNm, bool longer,
+                                               std::optional<calc::Band> band) const {
+  if (state_.Temperature == 0) {
+    return std::nullopt;
+  }
+  return calc::NextLandmarkNm(calc::CurveLandmarks(state_.Temperature, band), atNm, longer);
+}
+
+std::optional<calc::BandValues> Page::bandValues(calc::Band band) {
+  std::optional<calc::BandValues> values;
+  if (state_.Temperature != 0) {
+    guarded([&] { values = calc::BandValuesAt(state_.Temperature, band, separator_); });
+  }
+  return values;
+}
+
+std::vector<std::int16_t> Page::sweep() {
+  std::vector<std::int16_t> sound;
+  if (state_.Temperature != 0) {
+    guarded([&] { sound = calc::CurveSweep(state_.Temperature); });
+  }
+  return sound;
+}
+
+std::vector<std::int16_t> Page::cursorTone(int wavelengthNm) {
+  std::vector<std::int16_t> sound;
+  if (state_.Temperature != 0) {
+    guarded([&] { sound = calc::CursorToneAt(wavelengthNm, state_.Temperature); });
+  }
+  return sound;
 }
 
 std::optional<ReadoutTexts> Page::readout(int column) {

@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/band.h"
 #include "calc/calculator.h"
+#include "calc/curve_cursor.h"
 #include "calc/kept_curves.h"
 #include "calc/lesson.h"
 #include "calc/temperature_text.h"
@@ -100,6 +102,26 @@ class Page final : public calc::CalculatorPort {
   std::string valuesCsv(bool regional = false) const;
   std::optional<ReadoutTexts> readout(int column);
 
+  // The logarithmic view, switched on or off through one cycle: the curve, the kept curves and
+  // the axis values on its axis.
+  void setLogarithmic(bool on);
+  // The cursor along the curve moved from `fromNm` to `toNm`: its readout there, and the
+  // landmarks the move reached (with the ends of `band`, where markers show one). Nothing
+  // before the start or where the calculator faulted.
+  struct CursorTexts {
+    ReadoutTexts readout;
+    std::vector<calc::Landmark> reached;
+  };
+  std::optional<CursorTexts> cursor(int fromNm, int toNm, std::optional<calc::Band> band);
+  // The first landmark beyond `atNm` towards longer wavelengths or shorter ones.
+  std::optional<std::int32_t> nextLandmark(int atNm, bool longer,
+                                           std::optional<calc::Band> band) const;
+  // The power in `band` and its share of the total power, as the band markers' box shows them.
+  std::optional<calc::BandValues> bandValues(calc::Band band);
+  // The sweep as sound, and the cursor's tone at `wavelengthNm` (calc/curve_sound.h).
+  std::vector<std::int16_t> sweep();
+  std::vector<std::int16_t> cursorTone(int wavelengthNm);
+
   // The calculator's port.
   std::int16_t spinPosition() override { return position_; }
   bool automaticScalingChosen() override { return automaticScaling_; }
@@ -125,11 +147,13 @@ class Page final : public calc::CalculatorPort {
   std::int16_t position_;
   int step_;
   bool automaticScaling_;
+  bool logarithmic_ = false;
   std::string separator_;
   plot::RunLengthPicture background_;
   plot::CurvePlotter plotter_;
   calc::CalculatorState state_;
   calc::KeptCurveSet kept_;
+  calc::CurvePointTable logarithmicPoints_{};  // the curve drawn in the logarithmic view
   std::vector<plot::Pixel32> picture_;  // the plot picture as the page shows it, R, G, B, 255
 };
 

@@ -51,6 +51,7 @@ check_control() {
   check_field "$deb" Depends '(^|, )libc6 \(>= [^)]+\)(,|$)'
   check_field "$deb" Depends '(^|, )fonts-liberation(,|$)'
   check_field "$deb" Depends '(^|, )fonts-dejavu-core(,|$)'
+  check_field "$deb" Depends '(^|, )libqt6multimedia6 \(>= [^)]+\)(,|$)'
 }
 
 # Debian tools show the description in 80 columns and do not fold it.

@@ -34,6 +34,7 @@
 #include "ui/fault_message.h"
 #include "ui/form1.h"
 #include "ui/lesson_file.h"
+#include "ui/plot_view/curve_explorer.h"
 #include "ui/plot_view/trials_window.h"
 #include "ui/translation.h"
 #include "ui/typed_temperature.h"
@@ -200,6 +201,22 @@ constexpr Message kPageMessages[] = {
     {"trials", "ui::TrialsWindow", "Trials"},
     {"saveTable", "ui::TrialsWindow", "&Save table…"},
     {"clearTrials", "ui::TrialsWindow", "C&lear"},
+    {"explore", "ui::PlotTools", "&Explore the curve"},
+    {"play", "ui::PlotTools", "Pl&ay the curve"},
+    {"band", "ui::PlotTools", "&Band markers"},
+    {"logarithmic", "ui::PlotTools", "Lo&garithmic view"},
+    {"position", "ui::CurveExplorer",
+     "%1 nm, %2 W per square metre per nanometre, %3 % of the maximum"},
+    {"here", "ui::CurveExplorer", "%1; here: %2"},
+    {"landmarksJoin", "ui::CurveExplorer", ", "},
+    {"bandBox", "ui::CurveExplorer", "Band from %1 to %2 nm\n%3 W/m²\n%4 % of the total power"},
+    {"cursorName", "ui::CurveExplorer", "Cursor on the curve"},
+    {"bandStartName", "ui::CurveExplorer", "Start of the marked band"},
+    {"bandEndName", "ui::CurveExplorer", "End of the marked band"},
+    {"bandBoxName", "ui::CurveExplorer", "Power in the marked band"},
+    {"noSound", "ui::CurvePlayer",
+     "No sound device can play the curve's sounds, so they stay silent. Everything else works "
+     "as before."},
     {"readout", "ui::ReadoutBox", "%1 nm\n%2 W/(m²·nm)\n%3 % of the maximum"},
     {"readoutName", "ui::ReadoutBox", "Value under the pointer"},
     {"keptLabel", "ui::KeptCurvesOverlay", "%1 K"},
@@ -213,7 +230,8 @@ constexpr Message kPageMessages[] = {
 // `faults` the message of each kind of fault and `computations` the words for each thing the
 // calculator computes, in the order of their enumerations; and a typed temperature's reasons
 // for not being taken, `temperatureFaults` by calc::TemperatureFault, with `temperatureKept`;
-// and a lesson file's, `lessonFaults` by calc::LessonFault, with `lessonNotOpened`.
+// and a lesson file's, `lessonFaults` by calc::LessonFault, with `lessonNotOpened`; and the
+// names of the curve's landmarks, `landmarks` by calc::Landmark.
 QJsonObject pageMessages() {
   QJsonObject messages;
   for (const Message& message : kPageMessages) {
@@ -253,6 +271,13 @@ QJsonObject pageMessages() {
   messages[QStringLiteral("lessonNotOpened")] = ui::LessonFile::notOpenedTemplate();
   messages[QStringLiteral("trialColumns")] =
       QJsonArray::fromStringList(ui::TrialsWindow::columnTitles());
+  QJsonArray landmarks;
+  for (const calc::Landmark landmark :
+       {calc::Landmark::Maximum, calc::Landmark::VisibleStart, calc::Landmark::VisibleEnd,
+        calc::Landmark::BandStart, calc::Landmark::BandEnd}) {
+    landmarks.append(ui::landmarkName(landmark));
+  }
+  messages[QStringLiteral("landmarks")] = landmarks;
   return messages;
 }
 

@@ -19,7 +19,6 @@ namespace {
 const QColor kCursorColour(0, 0, 160);
 const QColor kBandColour(0, 110, 0);
 constexpr int kBoxMargin = 4;       // [px] between the band box and the viewport's edge
-constexpr int kPowerDigits = 4;     // significant digits of the band's power
 constexpr int kKeptInView = 60;     // [px] the cursor keeps from the viewport's edges
 constexpr int kReadoutHeights = 3;  // the readout beside the cursor a third down the viewport
 
@@ -63,12 +62,11 @@ QString positionText(const calc::Readout& readout, std::string_view separator,
   return CurveExplorer::tr("%1; here: %2").arg(position, names.join(CurveExplorer::tr(", ")));
 }
 
-QString bandText(calc::Band band, const calc::BandValues& values, std::string_view separator) {
+QString bandText(calc::Band band, const calc::BandValues& values) {
   return CurveExplorer::tr("Band from %1 to %2 nm\n%3 W/m²\n%4 % of the total power")
       .arg(band.fromNm)
       .arg(band.toNm)
-      .arg(significant(calc::Extended{values.powerWPerM2}, kPowerDigits, separator),
-           QString::fromStdString(values.shareText));
+      .arg(QString::fromStdString(values.powerText), QString::fromStdString(values.shareText));
 }
 
 CurveExplorer::CurveExplorer(const PlotContext& context, ReadoutBox* readout, CurvePlayer* player)
@@ -158,13 +156,11 @@ void CurveExplorer::cursorMoved(int wavelengthNm) {
   if (!cursor_->isVisible()) {
     return;
   }
-  const calc::Readout readout = readoutAt(wavelengthNm);
-  tell(cursor_, positionText(readout, *context_.separator, reached));
+  tell(cursor_, positionText(readoutAt(wavelengthNm), *context_.separator, reached));
   const int column = calc::ColumnAtWavelengthNm(wavelengthNm);
   context_.box->ensureVisible(column, context_.picture->height() / 2, kKeptInView, 0);
   showReadoutAtCursor();
-  player_->play(
-      calc::CursorTone(calc::PitchOfHeight(static_cast<double>(readout.percentOfMaximum) / 100.0)));
+  player_->play(calc::CursorToneAt(wavelengthNm, context_.state->Temperature));
 }
 
 void CurveExplorer::showReadoutAtCursor() {
@@ -225,8 +221,8 @@ void CurveExplorer::bandMoved() {
   }
   const calc::Band marked = *band();
   const std::string& separator = *context_.separator;
-  const QString text = bandText(
-      marked, calc::BandValuesAt(context_.state->Temperature, marked, separator), separator);
+  const QString text =
+      bandText(marked, calc::BandValuesAt(context_.state->Temperature, marked, separator));
   bandBox_->setText(text);
   bandBox_->resize(bandBox_->sizeHint());
   bandBox_->move(context_.box->viewport()->width() - bandBox_->width() - kBoxMargin, kBoxMargin);

@@ -34,7 +34,7 @@ QString positionText(const calc::Readout& readout, std::string_view separator,
 // "the maximum", "the start of the visible band", …
 QString landmarkName(calc::Landmark landmark);
 // The band box's three lines: the band, its power in W/m², its share of the total power.
-QString bandText(calc::Band band, const calc::BandValues& values, std::string_view separator);
+QString bandText(calc::Band band, const calc::BandValues& values);
 
 class CurveExplorer : public QObject {
   Q_OBJECT

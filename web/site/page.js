@@ -385,6 +385,9 @@
         element.textContent = text;
         growToText(element);
       }
+      if (DISPLAY_FIELDS[field] === 'Edit4') {
+        curveChanged();
+      }
     },
     showColour(colour) {
       const red = colour & 0xFF;
@@ -923,15 +926,25 @@
     copyLink: () => copyLink(),
     projector: () => setProjector(!projecting),
     recordTrial: () => recordTrial(),
+    explore: () => explore(),
+    play: () => playSound(0),
+    band: () => showBand(!bandShown()),
+    logarithmic: () => setLogarithmic(!logarithmic),
   };
-  const MENU = [  // [tool, key, Shift] with Ctrl (or ⌘); a tool without a key has no shortcut
+  // [tool, key, Shift]: a letter with Ctrl (or ⌘), or a function key alone; a tool without a key
+  // has no shortcut.
+  const MENU = [
     ['keep', 'k', false], ['clearKept', 'k', true], ['copyPicture', 'c', false],
     ['savePicture', 's', false], ['savePictureWithAxes', null, false], ['saveValues', 's', true],
     ['saveRegionalValues', null, false],
     ['openLesson', 'o', false], ['saveLesson', 'l', false], ['copyLink', null, false],
     ['recordTrial', null, false], ['projector', null, false],
+    ['explore', 'F7', false], ['play', 'F8', false], ['band', 'b', false],
+    ['logarithmic', 'g', false],
   ];
   const SHORTCUTS = MENU.filter(([, key]) => key !== null);
+  const CHECKABLE = new Set(['band', 'logarithmic']);
+  const FUNCTION_KEY = /^F[0-9]+$/;
 
   // The values as CSV, plain or for the spreadsheets of the user's region.
   function saveValues(regional) {
@@ -1001,6 +1014,307 @@
     } finally {
       module._free(temperatures);
     }
+  }
+
+  // ---- Exploring and measuring the curve -----------------------------------------------------
+
+  const SHORTEST_NM = 10;  // [nm] the cursor's and the band markers' range
+  const LONGEST_NM = 5000;
+  const MARKER_GRIP = 9;  // [px] a marker's width, its line in the middle
+  const KEPT_IN_VIEW = 60;  // [px] the cursor keeps from the plot area's edges
+  const BOX_MARGIN = 4;  // [px] between the band box and the plot area's edges
+  const STEPS = {plain: 1, shift: 10, ctrl: 100};  // [nm] a Left or Right with its modifier
+  let markers = null;  // {cursor, start, end}: the marker elements, made with the first use
+  let explored = false;  // the cursor has been shown once
+  let cursorWas = SHORTEST_NM;  // [nm] where the cursor was before its last move
+  let focusBeforeCursor = null;  // where Escape gives the focus back
+  let logarithmic = false;
+
+  // A marker: a vertical line over the plot at a wavelength, a slider for assistive technology,
+  // reached by F7 and by Tab from another marker, never by Tab from the window's controls.
+  function makeMarker(id, kind, nameKey, wavelength) {
+    const marker = document.createElement('div');
+    marker.id = id;
+    marker.className = `marker ${kind}`;
+    marker.tabIndex = -1;
+    marker.setAttribute('role', 'slider');
+    marker.setAttribute('aria-label', message(nameKey));
+    marker.setAttribute('aria-valuemin', String(SHORTEST_NM));
+    marker.setAttribute('aria-valuemax', String(LONGEST_NM));
+    marker.hidden = true;
+    controls.get('ScrollBox1').append(marker);
+    setMarker(marker, wavelength);
+    marker.addEventListener('keydown', (event) => markerKey(marker, event));
+    return marker;
+  }
+
+  function markerValue(marker) {
+    return Number(marker.getAttribute('aria-valuenow'));
+  }
+
+  function setMarker(marker, wavelength) {
+    const value = clamp(wavelength, SHORTEST_NM, LONGEST_NM);
+    marker.setAttribute('aria-valuenow', String(value));
+    marker.style.left = px(module._vc_column_at_wavelength(value) - (MARKER_GRIP >> 1));
+    return value;
+  }
+
+  function ensureMarkers() {
+    if (markers) {
+      return markers;
+    }
+    markers = {cursor: makeMarker('CurveCursor', 'cursor', 'cursorName', SHORTEST_NM),
+               start: makeMarker('BandStart', 'band', 'bandStartName', 380),
+               end: makeMarker('BandEnd', 'band', 'bandEndName', 750)};
+    const box = document.createElement('div');
+    box.id = 'BandBox';
+    box.setAttribute('role', 'status');
+    box.setAttribute('aria-label', message('bandBoxName'));
+    box.hidden = true;
+    controls.get('ScrollBox1').append(box);
+    controls.get('ScrollBox1').addEventListener('scroll', placeBandBox);
+    for (const marker of [markers.start, markers.end]) {
+      bindDragging(marker);
+    }
+    markers.cursor.addEventListener('focusout', (event) => {
+      if (![markers.start, markers.end].includes(event.relatedTarget)) {
+        markers.cursor.hidden = true;
+        document.getElementById('Readout').hidden = true;
+      }
+    });
+    return markers;
+  }
+
+  // The keys of a focused marker, as on the desktop: Left and Right by 1 nm (10 with Shift, 100
+  // with Ctrl), Home and End, Page Up and Page Down to the next landmark, Tab round the shown
+  // markers, Escape back to where the focus was.
+  function markerKey(marker, event) {
+    const step = event.ctrlKey ? STEPS.ctrl : event.shiftKey ? STEPS.shift : STEPS.plain;
+    const at = markerValue(marker);
+    const moves = {
+      ArrowLeft: () => at - step, ArrowRight: () => at + step,
+      Home: () => SHORTEST_NM, End: () => LONGEST_NM,
+      PageUp: () => module._vc_next_landmark(at, false, ...bandEnds()) || at,
+      PageDown: () => module._vc_next_landmark(at, true, ...bandEnds()) || at,
+    };
+    if (moves[event.key]) {
+      event.preventDefault();
+      event.stopPropagation();
+      moveMarker(marker, moves[event.key]());
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      const ring = [markers.cursor, markers.start, markers.end].filter((m) => !m.hidden);
+      const next = ring[(ring.indexOf(marker) + (event.shiftKey ? ring.length - 1 : 1)) % ring.length];
+      next.focus();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      leaveCursor();
+    }
+  }
+
+  function moveMarker(marker, wavelength) {
+    if (marker === markers.cursor) {
+      const from = markerValue(marker);
+      tellCursor(from, setMarker(marker, wavelength), true);
+    } else {
+      moveBandMarker(marker, wavelength);
+    }
+  }
+
+  // A band marker dragged follows the pointer's column.
+  function bindDragging(marker) {
+    const follow = (event) => {
+      const plot = controls.get('Image1');
+      const box = plot.getBoundingClientRect();
+      const column = clamp(Math.floor((event.clientX - box.left) * plot.width / box.width), 0,
+                           plot.width - 1);
+      moveBandMarker(marker, module._vc_wavelength_at_column(column));
+    };
+    marker.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      marker.focus();
+      marker.setPointerCapture(event.pointerId);
+      follow(event);
+    });
+    marker.addEventListener('pointermove', (event) => {
+      if (marker.hasPointerCapture(event.pointerId)) {
+        follow(event);
+      }
+    });
+  }
+
+  // The markers keep their order, a nanometre apart at least.
+  function moveBandMarker(marker, wavelength) {
+    const other = marker === markers.start ? markers.end : markers.start;
+    const limit = markerValue(other) + (marker === markers.start ? -1 : 1);
+    setMarker(marker, marker === markers.start ? Math.min(wavelength, limit)
+                                               : Math.max(wavelength, limit));
+    showBandValues();
+  }
+
+  function explore() {
+    const {cursor} = ensureMarkers();
+    if (!Object.values(markers).includes(document.activeElement)) {
+      focusBeforeCursor = document.activeElement;
+    }
+    if (!explored) {
+      explored = true;
+      setMarker(cursor, module._vc_peak_wavelength());
+    }
+    cursor.hidden = false;
+    cursor.focus();
+    const at = markerValue(cursor);
+    tellCursor(at - 1, at, true);  // the landmarks where it stands are told too
+  }
+
+  function leaveCursor() {
+    markers.cursor.hidden = true;
+    document.getElementById('Readout').hidden = true;
+    (focusBeforeCursor && focusBeforeCursor.isConnected ? focusBeforeCursor
+                                                        : controls.get('Button1')).focus();
+  }
+
+  // [from, to] of the band while its markers show, else [0, 0].
+  function bandEnds() {
+    return bandShown() ? [markerValue(markers.start), markerValue(markers.end)] : [0, 0];
+  }
+
+  // The cursor's position for assistive technology, with the landmarks the move from `from`
+  // reached; the readout beside it, the plot scrolled to keep it in view, and its tone.
+  function tellCursor(from, to, sound) {
+    const {cursor} = markers;
+    cursorWas = to;
+    const text = module.UTF8ToString(module._vc_cursor(from, to, ...bandEnds()));
+    if (!text || cursor.hidden) {
+      return;
+    }
+    const [wavelength, exitance, percent, reached] = text.split('\t');
+    const words = layout.messages[language];
+    const position = message('position', wavelength, exitance, percent);
+    cursor.setAttribute('aria-valuetext', reached === '' ? position : message(
+        'here', position, reached.split(',').map((n) => words.landmarks[Number(n)])
+                                  .join(words.landmarksJoin)));
+    const area = controls.get('ScrollBox1');
+    const column = module._vc_column_at_wavelength(to);
+    if (column < area.scrollLeft + KEPT_IN_VIEW) {
+      area.scrollLeft = column - KEPT_IN_VIEW;
+    } else if (column > area.scrollLeft + area.clientWidth - KEPT_IN_VIEW) {
+      area.scrollLeft = column - area.clientWidth + KEPT_IN_VIEW;
+    }
+    const box = document.getElementById('Readout');
+    box.hidden = false;
+    box.textContent = message('readout', wavelength, exitance, percent);
+    placeReadout(box, column - area.scrollLeft, Math.round(area.clientHeight / 3), null);
+    if (sound) {
+      playSound(to);
+    }
+  }
+
+  function bandShown() {
+    return markers !== null && !markers.start.hidden;
+  }
+
+  function showBand(on) {
+    ensureMarkers();
+    markers.start.hidden = !on;
+    markers.end.hidden = !on;
+    document.getElementById('BandBox').hidden = !on;
+    checkMenuItem('band', on);
+    if (on) {
+      showBandValues();
+    } else if ([markers.start, markers.end].includes(document.activeElement)) {
+      leaveCursor();
+    }
+  }
+
+  // The band's power and share in its box at the plot area's top right; each marker tells its
+  // own position and the band.
+  function showBandValues() {
+    if (!bandShown()) {
+      return;
+    }
+    const [from, to] = bandEnds();
+    const values = module.UTF8ToString(module._vc_band(from, to));
+    if (!values) {
+      return;
+    }
+    const text = message('bandBox', from, to, ...values.split('\t'));
+    document.getElementById('BandBox').textContent = text;
+    placeBandBox();
+    for (const marker of [markers.start, markers.end]) {
+      const [wavelength, exitance, percent] = module.UTF8ToString(
+          module._vc_cursor(markerValue(marker), markerValue(marker), 0, 0)).split('\t');
+      marker.setAttribute('aria-valuetext',
+                          `${message('position', wavelength, exitance, percent)}\n${text}`);
+    }
+  }
+
+  function placeBandBox() {
+    const box = document.getElementById('BandBox');
+    const area = controls.get('ScrollBox1');
+    Object.assign(box.style, {
+      left: px(area.scrollLeft + area.clientWidth - box.offsetWidth - BOX_MARGIN),
+      top: px(BOX_MARGIN),
+    });
+  }
+
+  // After every cycle: the band's values and the cursor's position for the new curve.
+  function curveChanged() {
+    if (!markers) {
+      return;
+    }
+    showBandValues();
+    if (!markers.cursor.hidden) {
+      tellCursor(cursorWas, cursorWas, false);
+    }
+  }
+
+  function setLogarithmic(on) {
+    logarithmic = on;
+    module._vc_set_logarithmic(on);
+    checkMenuItem('logarithmic', on);
+  }
+
+  function checkMenuItem(tool, on) {
+    document.querySelector(`#PlotMenu [data-tool=${tool}]`).setAttribute('aria-checked',
+                                                                         String(on));
+  }
+
+  // ---- Sound --------------------------------------------------------------------------------
+
+  let audio = null;  // the Web Audio context, made with the first sound
+  let playing = null;  // the sound playing, cut short by the next
+  let silent = false;  // no sound can be played here, which the page has said once
+
+  // The sweep (`wavelength` 0) or the cursor's tone at `wavelength`, from the module's samples.
+  function playSound(wavelength) {
+    if (silent) {
+      return;
+    }
+    try {
+      const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+      audio = audio || new Context();
+      const address = module._vc_sound(wavelength) >> 1;
+      const samples = module.HEAP16.subarray(address, address + module._vc_sound_length());
+      const buffer = audio.createBuffer(1, samples.length, module._vc_sound_rate());
+      const channel = buffer.getChannelData(0);
+      samples.forEach((sample, i) => { channel[i] = sample / 32768; });
+      if (playing) {
+        playing.stop();
+      }
+      playing = audio.createBufferSource();
+      playing.buffer = buffer;
+      playing.connect(audio.destination);
+      playing.start();
+      audio.resume().catch(stayingSilent);
+    } catch (error) {
+      stayingSilent();
+    }
+  }
+
+  function stayingSilent() {
+    silent = true;
+    showNotice(message('noSound'));
   }
 
   // ---- The projector view -------------------------------------------------------------------
@@ -1147,7 +1461,10 @@
   }
 
   function shortcutText(key, shift) {
-    return key === null ? '' : `Ctrl+${shift ? 'Shift+' : ''}${key.toUpperCase()}`;
+    if (key === null || FUNCTION_KEY.test(key)) {
+      return key || '';
+    }
+    return `Ctrl+${shift ? 'Shift+' : ''}${key.toUpperCase()}`;
   }
 
   // The plot's menu: the tools with their shortcuts, opened by the right button or a long
@@ -1160,7 +1477,10 @@
     for (const [tool, key, shift] of MENU) {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', CHECKABLE.has(tool) ? 'menuitemcheckbox' : 'menuitem');
+      if (CHECKABLE.has(tool)) {
+        item.setAttribute('aria-checked', 'false');
+      }
       item.dataset.tool = tool;
       const words = document.createElement('span');
       words.textContent = message(tool).replace('&', '');
@@ -1206,10 +1526,11 @@
 
   function bindShortcuts() {
     document.addEventListener('keydown', (event) => {
-      if (!(event.ctrlKey || event.metaKey) || event.altKey || stage.hidden) {
+      const functionKey = FUNCTION_KEY.test(event.key);
+      if (functionKey === (event.ctrlKey || event.metaKey) || event.altKey || stage.hidden) {
         return;
       }
-      const key = event.key.toLowerCase();
+      const key = functionKey ? event.key : event.key.toLowerCase();
       const found = SHORTCUTS.find(([, k, shift]) => k === key && shift === event.shiftKey);
       const selecting = key === 'c' && String(getSelection()) !== '';
       if (found && !selecting) {

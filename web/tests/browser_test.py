@@ -34,12 +34,13 @@ DISPLAY_FIELDS = ("Edit1", "Edit2", "Edit3", "Label1", "Label2", "Edit4")
 SHARE_UNIT = " %"
 
 
-def desktop_export(temperature, scaling, folder):
-    """The desktop program's picture (PNG bytes) and displayed values of a state."""
-    picture = Path(folder) / f"plot_{temperature}_{scaling}.png"
+def desktop_export(temperature, scaling, folder, *options):
+    """The desktop program's picture (PNG bytes) and displayed values of a state, with the
+    further `options` of its command line."""
+    picture = Path(folder) / f"plot_{temperature}_{scaling}{''.join(options)}.png"
     result = subprocess.run(
         [ARGUMENTS.desktop, "--temperature", str(temperature), "--scaling", scaling,
-         "--export-png", str(picture)],
+         "--export-png", str(picture), *options],
         check=True, capture_output=True, text=True, env={"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
     values = dict(line.split("=", 1) for line in result.stdout.splitlines())
     return picture.read_bytes(), values
@@ -439,6 +440,84 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script("document.getElementById('UpDown1').focus();")
         self.press(Keys.ARROW_UP)
         self.assertEqual(self.texts()[0], "5900")
+
+    def test_cursor_tells_positions_and_landmarks_as_the_desktop(self):
+        self.open()
+        before = self.focused()
+        self.press(Keys.F7)
+        self.assertEqual(self.focused(), "CurveCursor")
+        cursor = self.accessible("#CurveCursor")
+        self.assertEqual((cursor["role"], cursor["name"], cursor["valuemin"], cursor["valuemax"]),
+                         ("slider", "Cursor on the curve", 10, 5000))
+        value_text = lambda: self.driver.find_element(By.ID, "CurveCursor").get_attribute(
+            "aria-valuetext")
+        self.assertEqual(value_text(), "500 nm, 8.43 × 10⁴ W per square metre per nanometre, "
+                                       "100 % of the maximum; here: the maximum")
+        self.press(Keys.LEFT)
+        self.assertEqual(
+            self.driver.find_element(By.ID, "CurveCursor").get_attribute("aria-valuenow"), "499")
+        webdriver.ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(
+            *[Keys.LEFT] * 12).key_up(Keys.SHIFT).perform()
+        self.assertTrue(value_text().startswith("379 nm, "))
+        self.assertTrue(value_text().endswith("; here: the start of the visible band"))
+        readout = self.driver.find_element(By.ID, "Readout")
+        self.assertTrue(readout.is_displayed())
+        self.assertEqual(readout.text.splitlines()[0], "379 nm")
+        self.press(Keys.END)
+        box = self.driver.find_element(By.ID, "ScrollBox1")
+        self.assertEqual(self.driver.execute_script(
+            "const b = arguments[0]; return b.scrollWidth - b.clientWidth - b.scrollLeft;", box), 0)
+        self.press(Keys.HOME, Keys.PAGE_DOWN, Keys.PAGE_DOWN)
+        self.assertTrue(value_text().startswith("500 nm, "))
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.focused(), before)
+        self.assertFalse(self.driver.find_element(By.ID, "CurveCursor").is_displayed())
+
+    def test_band_markers_give_the_visible_share_and_follow_the_pointer(self):
+        self.open()
+        self.shortcut("b")
+        band = self.driver.find_element(By.ID, "BandBox")
+        for preset in ("Button1", "Button3", "Button4", "Button7"):
+            with self.subTest(preset=preset):
+                self.driver.find_element(By.ID, preset).click()
+                lines = band.text.splitlines()
+                self.assertEqual(lines[0], "Band from 380 to 750 nm")
+                self.assertEqual(lines[2], self.texts()[5] + " of the total power")
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(band.text.splitlines()[1], "2.819 × 10⁷ W/m²")
+        end = self.driver.find_element(By.ID, "BandEnd")
+        webdriver.ActionChains(self.driver).click_and_hold(end).move_by_offset(225, 0).release()\
+            .perform()
+        dragged = int(end.get_attribute("aria-valuenow"))
+        self.assertLessEqual(abs(dragged - (750 + 225 / 0.45)), 3)  # 0.45 pixel per nanometre
+        self.assertTrue(band.text.startswith(f"Band from 380 to {dragged} nm\n"))
+        self.press(Keys.HOME)
+        self.assertEqual(end.get_attribute("aria-valuenow"), "381")
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), "BandStart")
+        self.shortcut("b")
+        self.assertFalse(band.is_displayed())
+
+    def test_logarithmic_view_is_the_desktops(self):
+        for temperature, scaling in ((5800, "auto"), (1000, "fixed"), (30000, "auto")):
+            with self.subTest(temperature=temperature, scaling=scaling):
+                png, values = desktop_export(temperature, scaling, self.exports.name,
+                                             "--log-scale")
+                self.open(f"?temperature={temperature}&scaling={scaling}")
+                self.shortcut("g")
+                self.assertEqual(self.texts(), displayed(values))
+                self.assertEqual(self.plot_differences(png), 0)
+        self.shortcut("g")
+        png, values = desktop_export(30000, "auto", self.exports.name)
+        self.assertEqual(self.texts(), displayed(values))
+        self.assertEqual(self.plot_differences(png), 0)
+
+    def test_the_curve_plays_through_web_audio(self):
+        self.open()
+        self.menu_item("play").click()
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('notice').hidden;"), True)
+        self.assertTrue(self.driver.find_element(By.ID, "errorBox").get_attribute("hidden"))
 
     def test_works_offline_once_installed(self):
         server = serve(self.site)

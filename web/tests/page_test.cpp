@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/curve_sound.h"
 #include "calc/number_text.h"
 #include "calc/plot_geometry.h"
 #include "calc/values_table.h"
@@ -347,6 +348,55 @@ TEST(PageReadout, GivesTheColumnsValuesInTheDecimalSeparatorOfThePage) {
   EXPECT_EQ(readout->percent, calc::significantText(expected->percentOfMaximum, 3, ","));
   EXPECT_NE(readout->percent.find(','), std::string::npos) << readout->percent;
   EXPECT_FALSE(page.readout(0).has_value()) << "left of the first sample";
+}
+
+// The logarithmic view shows the desktop's logarithmic curve and decades, kept curves on the same
+// axis; switched off, the page is as before.
+TEST(PageLogarithmicView, IsTheDesktopsOnItsAxis) {
+  PageFixture fixture(3040, true);
+  const std::vector<std::uint8_t> linear = fixture.view.picture;
+  fixture.page.keepCurve();
+  fixture.page.setLogarithmic(true);
+  test::FakeCalculator desktop(3040, true);
+  desktop.run();
+  const calc::CurvePlacement placement = calc::PlacementOf(desktop.state, true);
+  EXPECT_TRUE(fixture.view.picture ==
+              desktopPicture(fixture.background,
+                             calc::PlaceCurve(calc::ExitancesOfCurve(3040), placement)));
+  const calc::LogAxisTexts decades = calc::LogAxisTextsOf(calc::LogAxisOf(desktop.state), ".");
+  EXPECT_EQ(fixture.view.texts[static_cast<std::size_t>(calc::DisplayText::TopAxisValue)],
+            decades.top);
+  EXPECT_EQ(fixture.view.texts[static_cast<std::size_t>(calc::DisplayText::MiddleAxisValue)],
+            decades.middle);
+  ASSERT_EQ(fixture.view.kept.size(), 1u);
+  EXPECT_EQ(fixture.view.kept[0].points, calc::PlaceCurve(calc::ExitancesOfCurve(3040), placement));
+  fixture.page.setLogarithmic(false);
+  EXPECT_TRUE(fixture.view.picture == linear);
+  fixture.expectDesktopState(3040, true);
+}
+
+// The cursor, the band and the sounds give what the desktop computes for them.
+TEST(PageExploring, GivesTheDesktopsNumbers) {
+  plot::Bitmap background = testBackground();
+  RecordingView view;
+  web::Page page(view, 5800, true, plot::RunLengthPicture::of(background), ",");
+  EXPECT_FALSE(page.cursor(499, 500, std::nullopt).has_value()) << "nothing before the start";
+  page.start();
+  const std::optional<web::Page::CursorTexts> cursor = page.cursor(370, 500, calc::Band{450, 600});
+  ASSERT_TRUE(cursor.has_value());
+  EXPECT_EQ(cursor->readout.wavelengthNm, 500);
+  EXPECT_EQ(cursor->readout.exitance, "8,43 × 10⁴");
+  EXPECT_EQ(cursor->reached,
+            (std::vector<calc::Landmark>{calc::Landmark::VisibleStart, calc::Landmark::BandStart,
+                                         calc::Landmark::Maximum}));
+  EXPECT_EQ(page.nextLandmark(500, true, std::nullopt), 750);
+  const std::optional<calc::BandValues> band = page.bandValues({380, 750});
+  ASSERT_TRUE(band.has_value());
+  EXPECT_EQ(band->shareText + calc::kShareUnit,
+            view.texts[static_cast<std::size_t>(calc::DisplayText::VisibleShare)]);
+  EXPECT_EQ(band->powerText, "2,819 × 10⁷");
+  EXPECT_EQ(page.sweep(), calc::CurveSweep(5800));
+  EXPECT_EQ(page.cursorTone(500), calc::CursorToneAt(500, 5800));
 }
 
 }  // namespace
