@@ -39,14 +39,6 @@ constexpr PrintedText kPrintedTexts[] = {
     {"middle_axis_value", calc::DisplayText::MiddleAxisValue},
 };
 
-// The visible share's text without its unit.
-QString withoutShareUnit(const std::string& text) {
-  const std::string_view unit(calc::kShareUnit);
-  const std::string_view shown(text);
-  return QString::fromStdString(
-      std::string(shown.ends_with(unit) ? shown.substr(0, shown.size() - unit.size()) : shown));
-}
-
 std::ostream& operator<<(std::ostream& stream, const QString& text) {
   return stream << text.toLocal8Bit().constData();
 }
@@ -103,7 +95,7 @@ QString HeadlessDisplay::values() const {
   for (const PrintedText& printed : kPrintedTexts) {
     const std::string& text = texts_[static_cast<std::size_t>(printed.field)];
     const QString value = printed.field == calc::DisplayText::VisibleShare
-                              ? withoutShareUnit(text)
+                              ? QString::fromStdString(calc::WithoutShareUnit(text))
                               : QString::fromStdString(text);
     lines += QStringLiteral("%1=%2\n").arg(QLatin1String(printed.name), value);
   }

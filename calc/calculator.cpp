@@ -231,6 +231,14 @@ double TotalPowerAt(std::int32_t temperature) {
   return static_cast<double>((((t * kStefanBoltzmann) * t) * t) * t);
 }
 
+std::string WithoutShareUnit(std::string text) {
+  const std::string_view unit(kShareUnit);
+  if (std::string_view(text).ends_with(unit)) {
+    text.resize(text.size() - unit.size());
+  }
+  return text;
+}
+
 std::string ShareText(double part, double total, std::string_view separator) {
   const Extended percent = widen(part) * widen(kPercent);
   return fixedText(percent / widen(total), kSharePrecision, kShareDecimals, separator);

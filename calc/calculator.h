@@ -112,6 +112,8 @@ class FloatingPointFault : public std::runtime_error {
 
 // Written after the visible share's number in its display text.
 inline constexpr const char* kShareUnit = " %";
+// The visible share's display text without kShareUnit, for files that name the unit apart.
+std::string WithoutShareUnit(std::string text);
 
 // One-time set-up: the scaling mode, the fixed 5800 K reference scale and the
 // temperature, read through the port.

@@ -40,14 +40,6 @@ class TrialPort final : public CalculatorPort {
   std::array<std::string, 6> texts_;
 };
 
-std::string withoutShareUnit(std::string text) {
-  const std::string_view unit(kShareUnit);
-  if (std::string_view(text).ends_with(unit)) {
-    text.resize(text.size() - unit.size());
-  }
-  return text;
-}
-
 }  // namespace
 
 Trial TrialAt(std::int32_t temperature, std::string_view separator) {
@@ -59,7 +51,7 @@ Trial TrialAt(std::int32_t temperature, std::string_view separator) {
   return {temperature,
           port.text(DisplayText::PeakWavelength),
           port.text(DisplayText::TotalPower),
-          withoutShareUnit(port.text(DisplayText::VisibleShare)),
+          WithoutShareUnit(port.text(DisplayText::VisibleShare)),
           state.PeakWavelength * t,
           Extended{state.TotalPower} / (((t * t) * t) * t)};
 }

@@ -237,11 +237,14 @@ void PlotTools::savePictureFile() {
 
 void PlotTools::saveValuesFile() {
   save(SaveKind::Values, [this](const SaveChoice& choice) {
-    const calc::CsvStyle style =
-        choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
-    return writeFile(choice.path,
-                     valuesCsv(context_.state->Temperature, temperaturesOf(kept_), style));
+    return writeFile(choice.path, valuesCsv(context_.state->Temperature, temperaturesOf(kept_),
+                                            csvStyleOf(choice)));
   });
+}
+
+// The plain CSV, or the form for the spreadsheets of the user's region.
+calc::CsvStyle PlotTools::csvStyleOf(const SaveChoice& choice) const {
+  return choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
 }
 
 void PlotTools::recordTrial() {
@@ -254,10 +257,8 @@ void PlotTools::recordTrial() {
 
 void PlotTools::saveTrialsFile() {
   save(SaveKind::Trials, [this](const SaveChoice& choice) {
-    const calc::CsvStyle style =
-        choice.form == kRegionalValues ? calc::RegionalCsv(*context_.separator) : calc::kPlainCsv;
-    return writeFile(choice.path,
-                     QByteArray::fromStdString(calc::TrialsCsv(trials_->trials(), style)));
+    return writeFile(choice.path, QByteArray::fromStdString(
+                                      calc::TrialsCsv(trials_->trials(), csvStyleOf(choice))));
   });
 }
 

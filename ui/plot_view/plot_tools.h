@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "calc/lesson.h"
+#include "calc/values_table.h"
 #include "ui/plot_view/curve_explorer.h"
 #include "ui/plot_view/curve_player.h"
 #include "ui/plot_view/kept_curves.h"
@@ -140,6 +141,7 @@ class PlotTools : public QObject {
   static QString lessonFilter();
   QString suggestedPath(SaveKind kind) const;
   void save(SaveKind kind, const std::function<QString(const SaveChoice& choice)>& write);
+  calc::CsvStyle csvStyleOf(const SaveChoice& choice) const;
 
   PlotContext context_;
   KeptCurves kept_;
