@@ -512,12 +512,25 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.texts(), displayed(values))
         self.assertEqual(self.plot_differences(png), 0)
 
-    def test_the_curve_plays_through_web_audio(self):
+    def test_the_curve_plays_through_web_audio_or_says_once_that_it_cannot(self):
         self.open()
+        notice_shown = lambda: not self.driver.execute_script(
+            "return document.getElementById('notice').hidden;")
         self.menu_item("play").click()
-        self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('notice').hidden;"), True)
+        self.assertFalse(notice_shown())
         self.assertTrue(self.driver.find_element(By.ID, "errorBox").get_attribute("hidden"))
+        # A browser without Web Audio: the first sound says so, and the rest stays silent.
+        self.open()
+        self.driver.execute_script("globalThis.AudioContext = undefined;"
+                                   " globalThis.webkitAudioContext = undefined;")
+        self.press(Keys.F8)
+        notice = self.driver.find_element(By.ID, "notice")
+        self.assertEqual(notice.text, self.layout["messages"]["en"]["noSound"])
+        self.driver.execute_script("document.getElementById('notice').hidden = true;")
+        self.press(Keys.F7, Keys.RIGHT, Keys.F8)
+        self.assertFalse(notice_shown())
+        self.assertEqual(
+            self.driver.find_element(By.ID, "CurveCursor").get_attribute("aria-valuenow"), "501")
 
     def test_works_offline_once_installed(self):
         server = serve(self.site)
