@@ -241,6 +241,11 @@ void CurveExplorer::curveChanged() {
   }
 }
 
+void CurveExplorer::setTextScale(qreal scale) {
+  bandBox_->setTextScale(scale);
+  bandMoved();
+}
+
 void CurveExplorer::playCurve() { player_->play(calc::CurveSweep(context_.state->Temperature)); }
 
 }  // namespace ui

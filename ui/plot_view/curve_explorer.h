@@ -52,6 +52,8 @@ class CurveExplorer : public QObject {
   void playCurve();
   // The current curve has changed: the band's values and the cursor's position are told anew.
   void curveChanged();
+  // The band box's text `scale` times its usual size (the projector view's).
+  void setTextScale(qreal scale);
 
   WavelengthMarker* cursor() const { return cursor_; }
   WavelengthMarker* bandStart() const { return bandStart_; }

@@ -287,6 +287,7 @@ void PlotTools::setLarge(bool large) {
   const qreal scale = large ? kLargeScale : 1;
   overlay_->setLabelScale(scale);
   readout_->setTextScale(scale);
+  explorer_->setTextScale(scale);
   context_.picture->update(curveRedrawn());
 }
 

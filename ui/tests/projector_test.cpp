@@ -54,7 +54,8 @@ class ProjectorTest : public QObject {
     QVERIFY(errors_.isEmpty());
   }
 
-  // In the projector view the controls still work, and the readout and labels are larger.
+  // In the projector view the controls still work, and the readout, the band box and the labels
+  // are larger.
   void controlsWorkAndTakeAwaysAreLarger() {
     TForm1 form;
     form.show();
@@ -63,16 +64,19 @@ class ProjectorTest : public QObject {
     tools.keepAction()->trigger();
     const int usualLabel = tools.overlay()->labels().front().font.pixelSize();
     const QFont usualReadout = tools.readout()->font();
+    tools.bandAction()->trigger();
+    const QFont usualBandBox = tools.explorer().bandBox()->font();
     form.setProjectorView(true);
     QVERIFY(tools.projectorAction()->isChecked());
     QTest::mouseClick(form.Button4, Qt::LeftButton);  // Regulus
     QCOMPARE(form.Edit1->text(), QStringLiteral("13000"));
     QCOMPARE(tools.overlay()->labels().front().font.pixelSize(), qRound(usualLabel * 1.5));
-    QVERIFY(QFontInfo(tools.readout()->font()).pixelSize() >
-            QFontInfo(usualReadout).pixelSize());
+    QVERIFY(QFontInfo(tools.readout()->font()).pixelSize() > QFontInfo(usualReadout).pixelSize());
+    QCOMPARE(tools.explorer().bandBox()->font(), tools.readout()->font());
     form.setProjectorView(false);
     QCOMPARE(tools.overlay()->labels().front().font.pixelSize(), usualLabel);
     QCOMPARE(tools.readout()->font(), usualReadout);
+    QCOMPARE(tools.explorer().bandBox()->font(), usualBandBox);
   }
 };
 
