@@ -178,9 +178,27 @@ inline Extended addRegular(Extended a, Extended b) {
   return roundToExtended(a.negative(), sum, a.exponent() - kPrecision - kGuardBits, lost);
 }
 
+// The product of two significands lies in [2^126, 2^128): its top 64 bits are the units, or
+// the 63 below its top bit and the next one, and the rest decides the rounding; only a result
+// outside the normal range takes the general rounding.
 inline Extended multiplyRegular(Extended a, Extended b) {
-  return roundToExtended(a.negative() != b.negative(), Wide{a.significand()} * b.significand(),
-                         std::int64_t{a.exponent()} + b.exponent() - 2 * kPrecision, false);
+  const bool negative = a.negative() != b.negative();
+  const Wide product = Wide{a.significand()} * b.significand();
+  const std::int64_t exp2 = std::int64_t{a.exponent()} + b.exponent() - 2 * kPrecision;
+  const auto high = static_cast<std::uint64_t>(product >> kPrecision);
+  const auto low = static_cast<std::uint64_t>(product);
+  const bool full = (high >> (kPrecision - 1)) != 0;
+  const std::int64_t top = exp2 + (full ? 2 * kPrecision : 2 * kPrecision - 1);
+  if (top < kSmallestNormal || top >= kMaxExponent) {
+    return roundAnyToExtended(negative, product, exp2, false);
+  }
+  std::uint64_t units = full ? high : (high << 1) | (low >> (kPrecision - 1));
+  const std::uint64_t rest = full ? low : low << 1;  // the dropped bits, at the top
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kPrecision - 1);
+  if ((rest > kHalf || (rest == kHalf && (units & 1) != 0)) && ++units == 0) {
+    return Extended::regular(negative, static_cast<std::int32_t>(top + 1), kHalf);
+  }
+  return Extended::regular(negative, static_cast<std::int32_t>(top), units);
 }
 
 // high · 2^64 ÷ divisor for a divisor with its top bit set and high < divisor: the 64-bit
@@ -211,8 +229,11 @@ inline std::uint64_t divideShifted(std::uint64_t high, std::uint64_t divisor, st
   return (q1 << 32) | q0;
 }
 
-// 64 quotient bits or 65, then two more found by comparison, and the remainder as the sticky bit.
+// 64 quotient bits or 65, the next one found by comparison, and whether anything follows: the
+// 64 bits of the result and what rounding needs below them. Only a result outside the normal
+// range takes the general rounding.
 inline Extended divideRegular(Extended a, Extended b) {
+  const bool negative = a.negative() != b.negative();
   std::uint64_t high = a.significand();
   const std::uint64_t divisor = b.significand();
   const bool carry = high >= divisor;  // a 65th quotient bit: high < 2 · divisor
@@ -220,18 +241,23 @@ inline Extended divideRegular(Extended a, Extended b) {
     high -= divisor;
   }
   std::uint64_t remainder = 0;
-  Wide quotient = (Wide{carry} << kPrecision) | divideShifted(high, divisor, remainder);
-  Wide rest = remainder;
-  for (int bit = 0; bit < 2; ++bit) {
-    rest <<= 1;
-    quotient <<= 1;
-    if (rest >= divisor) {
-      rest -= divisor;
-      quotient |= 1;
-    }
+  const std::uint64_t quotient = divideShifted(high, divisor, remainder);
+  const std::uint64_t gap = divisor - remainder;  // 2 · remainder ≥ divisor ⇔ remainder ≥ gap
+  const bool next = remainder >= gap;             // the quotient bit after `quotient`
+  const bool after = next ? remainder != gap : remainder != 0;  // anything below that bit
+  const std::int64_t top = std::int64_t{a.exponent()} - b.exponent() + (carry ? 1 : 0);
+  if (top < kSmallestNormal || top >= kMaxExponent) {
+    const Wide sig = (((Wide{carry} << kPrecision) | quotient) << 1) | (next ? 1 : 0);
+    return roundAnyToExtended(negative, sig, top - bitLength(sig), after);
   }
-  return roundToExtended(a.negative() != b.negative(), quotient,
-                         std::int64_t{a.exponent()} - b.exponent() - kPrecision - 2, rest != 0);
+  constexpr std::uint64_t kTopBit = std::uint64_t{1} << (kPrecision - 1);
+  std::uint64_t units = carry ? kTopBit | (quotient >> 1) : quotient;
+  const bool round = carry ? (quotient & 1) != 0 : next;
+  const bool sticky = carry ? next || after : after;
+  if (round && (sticky || (units & 1) != 0) && ++units == 0) {
+    return Extended::regular(negative, static_cast<std::int32_t>(top + 1), kTopBit);
+  }
+  return Extended::regular(negative, static_cast<std::int32_t>(top), units);
 }
 
 }  // namespace soft
