@@ -98,8 +98,12 @@ CurveExplorer::CurveExplorer(const PlotContext& context, ReadoutBox* readout, Cu
   for (WavelengthMarker* marker : {bandStart_, bandEnd_}) {
     connect(marker, &QSlider::valueChanged, this, &CurveExplorer::bandMoved);
   }
+  // The cursor goes when the focus leaves it for another control of the window; a message box
+  // or another window taking the focus for a while gives it back.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != cursor_ && now != bandStart_ && now != bandEnd_ && cursor_->isVisible()) {
+    const bool elsewhereInWindow = now != nullptr && now->window() == cursor_->window() &&
+                                   now != cursor_ && now != bandStart_ && now != bandEnd_;
+    if (elsewhereInWindow && cursor_->isVisible()) {
       cursor_->hide();
       readout_->hide();
     }

@@ -10,9 +10,11 @@
 #include <QAccessible>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "calc/calculator.h"
 #include "calc/kept_curves.h"
@@ -195,20 +197,33 @@ class CurveExplorerTest : public QObject {
     QCOMPARE(form.Image1->picture(), linear);
   }
 
-  // Without a sound device, the first sound says so once; the rest goes on in silence.
+  // Without a sound device, the first sound says so once; the rest goes on in silence, and the
+  // cursor keeps the focus it had before the message.
   void withoutSoundDeviceSaysSoOnce() {
     if (!QMediaDevices::defaultAudioOutput().isNull()) {
       QSKIP("this machine has a sound device");
     }
+    // The message comes in a box of its own, which takes the focus until it is closed.
+    static_cast<Application*>(QCoreApplication::instance())
+        ->setErrorReporter([this](const QString& message) {
+          errors_ << message;
+          QMessageBox box(QMessageBox::Warning, QString(), message);
+          QTimer::singleShot(0, &box, &QDialog::accept);
+          box.exec();
+        });
     TForm1 form;
     showWindow(form);
-    QTest::keyClick(&form, Qt::Key_F8);
+    QTest::keyClick(&form, Qt::Key_F7);  // the cursor's first tone finds no device
     QCOMPARE(errors_, QStringList{ui::CurvePlayer::noDeviceMessage()});
-    QTest::keyClick(&form, Qt::Key_F7);
-    press(explorerOf(form).cursor(), Qt::Key_Right, Qt::NoModifier, 3);
+    form.activateWindow();  // as the window manager does once the box has gone
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ui::WavelengthMarker* cursor = explorerOf(form).cursor();
+    QTRY_COMPARE(QApplication::focusWidget(), cursor);
+    QVERIFY(cursor->isVisible());
+    press(cursor, Qt::Key_Right, Qt::NoModifier, 3);
     QTest::keyClick(&form, Qt::Key_F8);
     QCOMPARE(errors_.size(), 1);
-    QCOMPARE(explorerOf(form).cursor()->value(), 503);
+    QCOMPARE(cursor->value(), 503);
   }
 
  private:

@@ -1076,12 +1076,14 @@
     for (const marker of [markers.start, markers.end]) {
       bindDragging(marker);
     }
-    markers.cursor.addEventListener('focusout', (event) => {
-      if (![markers.start, markers.end].includes(event.relatedTarget)) {
+    // The cursor goes when the focus leaves it for another part of the page; another window
+    // taking the focus for a while gives it back.
+    markers.cursor.addEventListener('focusout', () => setTimeout(() => {
+      if (document.hasFocus() && !Object.values(markers).includes(document.activeElement)) {
         markers.cursor.hidden = true;
         document.getElementById('Readout').hidden = true;
       }
-    });
+    }, 0));
     return markers;
   }
 
