@@ -156,10 +156,7 @@ inline Extended negated(Extended v) {
 
 // a + b for regular values, b's sign already that of the operation: both aligned in 128 bits
 // below the larger one's top, the bits of the smaller one shifted out kept as one sticky bit.
-inline Extended addRegular(Extended a, Extended b) {
-  if (smallerMagnitude(a, b)) {
-    std::swap(a, b);
-  }
+inline Extended addAligned(Extended a, Extended b) {
   const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();
   const Wide big = Wide{a.significand()} << kGuardBits;
   const Wide full = Wide{b.significand()} << kGuardBits;
@@ -176,6 +173,66 @@ inline Extended addRegular(Extended a, Extended b) {
     }
   }
   return roundToExtended(a.negative(), sum, a.exponent() - kPrecision - kGuardBits, lost);
+}
+
+// units + fraction · 2⁻⁶⁴ in units of 2^(top − 64), rounded to 64 bits, ties to even, for a
+// result whose exponent `top` is of a normal number with room above it.
+inline Extended roundedSum(bool negative, std::int64_t top, std::uint64_t units,
+                           std::uint64_t fraction) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kPrecision - 1);
+  if ((fraction > kHalf || (fraction == kHalf && (units & 1) != 0)) && ++units == 0) {
+    return Extended::regular(negative, static_cast<std::int32_t>(top + 1), kHalf);
+  }
+  return Extended::regular(negative, static_cast<std::int32_t>(top), units);
+}
+
+// a + b for regular values, b's sign already that of the operation. A smaller operand more
+// than 65 places below the larger one's top lies below half its last place and leaves it as it
+// is; one 1 to 63 places below is shifted into a 64-bit fraction, exactly, and the sum rounded
+// once on 64-bit words (as is a sum of equal exponents). Cancellations of more than one bit,
+// and results near the subnormals or the overflow, take the aligned path.
+inline Extended addRegular(Extended a, Extended b) {
+  if (smallerMagnitude(a, b)) {
+    std::swap(a, b);
+  }
+  const std::int64_t top = a.exponent();
+  if (top <= kSmallestNormal + 1 || top >= kMaxExponent - 1) {
+    return addAligned(a, b);
+  }
+  const std::int64_t distance = top - b.exponent();
+  if (distance > kPrecision + 1) {
+    return a;
+  }
+  const std::uint64_t sa = a.significand();
+  const std::uint64_t sb = b.significand();
+  const bool same = a.negative() == b.negative();
+  if (same && distance == 0) {          // a carry out of the top: one bit more
+    const std::uint64_t low = sa + sb;  // modulo 2⁶⁴, the carry implied
+    return roundedSum(a.negative(), top + 1, (low >> 1) | (std::uint64_t{1} << 63), low << 63);
+  }
+  if (distance == 0 || distance >= kPrecision || (!same && distance == 1)) {
+    return addAligned(a, b);
+  }
+  const int shift = static_cast<int>(distance);
+  const std::uint64_t shifted = sb >> shift;
+  const std::uint64_t lost = sb << (kPrecision - shift);  // the bits shifted out, at the top
+  if (same) {
+    const std::uint64_t sum = sa + shifted;
+    if (sum >= sa) {
+      return roundedSum(a.negative(), top, sum, lost);
+    }
+    // Carried: one place up, the dropped bit ahead of the lost ones, one sticky bit below.
+    return roundedSum(a.negative(), top + 1, (sum >> 1) | (std::uint64_t{1} << 63),
+                      ((sum & 1) << 63) | (lost >> 1) | (lost & 1));
+  }
+  // sa − shifted − lost · 2⁻⁶⁴ ≥ 2⁶² for a distance of 2 or more: at most one place down.
+  const std::uint64_t borrow = lost != 0 ? 1 : 0;
+  const std::uint64_t units = sa - shifted - borrow;
+  const std::uint64_t fraction = std::uint64_t{0} - lost;
+  if ((units >> 63) != 0) {
+    return roundedSum(a.negative(), top, units, fraction);
+  }
+  return roundedSum(a.negative(), top - 1, (units << 1) | (fraction >> 63), fraction << 1);
 }
 
 // The product of two significands lies in [2^126, 2^128): its top 64 bits are the units, or

@@ -450,11 +450,14 @@ struct FastTables {
   std::array<DoubleDouble, 2 * kTableHalf + 1> power;
   std::array<DoubleDouble, 2 * kTableHalf + 1> powerMinusOne;
   std::array<DoubleDouble, kTaylorTerms> taylor;
+  Wide fixedLn2;                                    // ln 2 · 2¹²⁸, truncated
+  std::array<Wide, 2 * kTableHalf + 1> fixedPower;  // 2^(k/1024) · 2¹²⁷, truncated
 
   FastTables() {
     using Wide4 = WideFloat<4>;
     const Wide4 log2 = lnTwo<4>();
     ln2 = nearestDoubleDouble(log2);
+    fixedLn2 = limbPair(log2, 2);  // ln 2 lies in [½, 1): its top 128 bits are ln 2 · 2¹²⁸
     const Wide4 one = Wide4::of(1);
     for (const int direction : {1, -1}) {
       Wide4 step = Wide4::of(std::int64_t{direction}) * log2;
@@ -465,6 +468,8 @@ struct FastTables {
         const auto i = static_cast<std::size_t>(direction * k + kTableHalf);
         power[i] = nearestDoubleDouble(value);
         powerMinusOne[i] = nearestDoubleDouble(value - one);
+        // value lies in [2^−½, 2^½]: its exponent is 0 or 1.
+        fixedPower[i] = limbPair(value, 2) >> (1 - value.exponent);
         value = value * step;
       }
     }
@@ -533,9 +538,23 @@ DoubleDouble fastTwoToThePowerMinusOne(DoubleDouble f) {
   return k == 0.0 ? expm1 : t.powerMinusOne[i] + t.power[i] * expm1;
 }
 
+// sig · 2^exp2 (a normal extended value's worth of bits and more: at least 64 + 2 bits, sig's
+// bits below its top 64 more than 1 + log₂ error) rounded to an Extended, if every value within
+// `error` units of sig's last bit rounds alike: if no midpoint between two extended values lies
+// that near. Otherwise nothing.
+std::optional<Extended> roundIfFarFromMidpoint(bool negative, Wide sig, std::int64_t exp2,
+                                               Wide error) {
+  const int dropped = soft::bitLength(sig) - soft::kExtendedFormat.precision;
+  const Wide rest = sig & ((Wide{1} << dropped) - 1);
+  const Wide half = Wide{1} << (dropped - 1);
+  if ((rest > half ? rest - half : half - rest) <= error) {
+    return std::nullopt;
+  }
+  return soft::roundToExtended(negative, sig, exp2, false);
+}
+
 // A double-double's value (a normal number, |lo| ≤ ½ ulp(hi)) rounded to an Extended, if
-// every value within 2^−kFastErrorBits of it, relatively, rounds alike: if no midpoint between
-// two extended values lies that near. Otherwise nothing.
+// every value within 2^−kFastErrorBits of it, relatively, rounds alike. Otherwise nothing.
 std::optional<Extended> roundIfDecided(DoubleDouble v) {
   constexpr int kHiShift = 74;  // the hi significand's place in 128 bits, room for lo below
   std::int64_t hiBit = 0;
@@ -550,15 +569,86 @@ std::optional<Extended> roundIfDecided(DoubleDouble v) {
     sum = std::signbit(v.lo) == std::signbit(v.hi) ? sum + lo : sum - lo;
   }
   // The truncation of lo, two units, is well within the error bound.
-  const int length = soft::bitLength(sum);
-  const int dropped = length - soft::kExtendedFormat.precision;
-  const Wide error = Wide{1} << (length - kFastErrorBits);
-  const Wide rest = sum & ((Wide{1} << dropped) - 1);
-  const Wide half = Wide{1} << (dropped - 1);
-  if ((rest > half ? rest - half : half - rest) <= error) {
-    return std::nullopt;
+  const Wide error = Wide{1} << (soft::bitLength(sum) - kFastErrorBits);
+  return roundIfFarFromMidpoint(std::signbit(v.hi), sum, exp2, error);
+}
+
+// The top 128 bits of the 256-bit product a · b, up to three units below the exact value (the
+// product of the low halves and the low halves of the cross products are left out).
+Wide highProduct(Wide a, Wide b) {
+  const auto aHigh = static_cast<std::uint64_t>(a >> 64);
+  const auto aLow = static_cast<std::uint64_t>(a);
+  const auto bHigh = static_cast<std::uint64_t>(b >> 64);
+  const auto bLow = static_cast<std::uint64_t>(b);
+  return Wide{aHigh} * bHigh + ((Wide{aHigh} * bLow) >> 64) + ((Wide{aLow} * bHigh) >> 64);
+}
+
+// a · b · 2^−shift for 64 < shift < 128, a < 2^118 and a's high half times b below 2^128,
+// up to two units below the exact value.
+Wide productShifted(Wide a, std::uint64_t b, int shift) {
+  const auto aHigh = static_cast<std::uint64_t>(a >> 64);
+  const auto aLow = static_cast<std::uint64_t>(a);
+  return ((Wide{aHigh} * b) >> (shift - 64)) + ((Wide{aLow} * b) >> shift);
+}
+
+// 1/n! · 2^bits, truncated.
+constexpr Wide inverseFactorial(int n, int bits) {
+  Wide factorial = 1;
+  for (int i = 2; i <= n; ++i) {
+    factorial *= static_cast<unsigned>(i);
   }
-  return soft::roundToExtended(std::signbit(v.hi), sum, exp2, false);
+  return (Wide{1} << bits) / factorial;
+}
+
+// The fixed-point path takes 2⁻⁸ ≤ |f| < ½, where |2^f − 1| ≥ 2⁻⁹; smaller arguments, whose
+// results would lose relative precision in fixed point, take the double-double path.
+constexpr std::int32_t kSmallestFixedExponent = -7;
+constexpr int kFixedPlaces = 127;  // the result's fixed point: value · 2¹²⁷
+// Its error bound, 2⁻¹⁰⁰, with a wide margin over the analysis (below 2⁻¹⁰⁸).
+constexpr int kFixedErrorBits = 100;
+
+// 2^f − 1 for 2⁻⁸ ≤ |f| < ½ in 128-bit fixed point: 2^f = 2^(k/1024) · e^g with
+// k = ⌊1024 f⌋ and g = (f − k/1024) · ln 2 in [0, ln 2/1024), e^g − 1 = g · A₁ by Horner's rule,
+// A_n = 1/n! + g · A_{n+1}. An error in A_n reaches the result multiplied by g^n < 2^(−10.5 n),
+// so A₉ … A₅ are worked out in 64 bits (units 2⁻⁶⁴), A₄ in 64 bits with units 2⁻⁶⁸, and only
+// A₃ … A₁ and the products with 2^(k/1024) in 128 bits. On processors with a 64 × 64 → 128-bit
+// product this is a few times faster than the double-double path.
+std::optional<Extended> fixedTwoToThePowerMinusOne(Extended f) {
+  const FastTables& t = fastTables();
+  constexpr int kStepShift = 128 - kTableBits;  // |f| · 2¹²⁸ in steps of 2⁻¹⁰
+  constexpr Wide kStep = Wide{1} << kStepShift;
+  // |f| · 2¹²⁸, exactly: 64 + exponent ≤ 63 keeps it below 2¹²⁷.
+  const Wide magnitude = Wide{f.significand()} << (64 + f.exponent());
+  auto steps = static_cast<int>(magnitude >> kStepShift);
+  Wide rest = magnitude - Wide{static_cast<unsigned>(steps)} * kStep;
+  if (f.negative() && rest != 0) {  // k = −⌈1024 |f|⌉
+    rest = kStep - rest;
+    ++steps;
+  }
+  const int k = f.negative() ? -steps : steps;
+  const Wide g = highProduct(rest, t.fixedLn2);          // g · 2¹²⁸ < 2^117.5
+  const auto g74 = static_cast<std::uint64_t>(g >> 54);  // g · 2⁷⁴ < 2^63.5
+  auto a = static_cast<std::uint64_t>(inverseFactorial(9, 64));
+  for (const std::uint64_t c : {static_cast<std::uint64_t>(inverseFactorial(8, 64)),
+                                static_cast<std::uint64_t>(inverseFactorial(7, 64)),
+                                static_cast<std::uint64_t>(inverseFactorial(6, 64)),
+                                static_cast<std::uint64_t>(inverseFactorial(5, 64))}) {
+    a = c + static_cast<std::uint64_t>((Wide{g74} * a) >> 74);
+  }
+  const std::uint64_t a4 = static_cast<std::uint64_t>(inverseFactorial(4, 68)) +
+                           static_cast<std::uint64_t>((Wide{g74} * a) >> 70);
+  const Wide a3 = inverseFactorial(3, kFixedPlaces) + productShifted(g, a4, 69);
+  const Wide a2 = inverseFactorial(2, kFixedPlaces) + highProduct(g, a3);
+  const Wide a1 = inverseFactorial(1, kFixedPlaces) + highProduct(g, a2);
+  const Wide growth = highProduct(g, a1);  // e^g − 1, units 2⁻¹²⁷
+  const Wide power = t.fixedPower[static_cast<std::size_t>(k + kTableHalf)];
+  constexpr Wide kOne = Wide{1} << kFixedPlaces;
+  const Wide gained = highProduct(power, growth) << 1;  // 2^(k/1024) · (e^g − 1)
+  // 2^f − 1 = (2^(k/1024) − 1) + 2^(k/1024) · (e^g − 1), negative where k < 0.
+  const bool negative = power < kOne;
+  const Wide result = negative ? (kOne - power) - gained : (power - kOne) + gained;
+  return roundIfFarFromMidpoint(negative, result, -kFixedPlaces,
+                                Wide{1} << (kFixedPlaces - kFixedErrorBits));
 }
 
 constexpr std::int32_t kOverflowingPower = 15;  // 2^f overflows once f ≥ 2¹⁴ (exponent 15)
@@ -575,6 +665,11 @@ Extended twoToThePowerMinusOne(Extended f) {
       return f.negative() ? Extended{-1} : f;
     case Kind::Regular:
       break;
+  }
+  if (f.exponent() >= kSmallestFixedExponent && f.exponent() <= kLargestFastExponent) {
+    if (const auto r = fixedTwoToThePowerMinusOne(f)) {
+      return *r;
+    }
   }
   if (f.exponent() > kSmallestFastExponent && f.exponent() <= kLargestFastExponent) {
     if (const auto r = roundIfDecided(fastTwoToThePowerMinusOne(split(f)))) {
