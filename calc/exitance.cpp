@@ -9,6 +9,12 @@
 
 namespace calc {
 
+namespace {
+
+const Extended kOne{1};
+
+}  // namespace
+
 Extended SpectralExitance(Extended wavelength, std::int32_t temperature) {
   return ExitanceAtTemperature(temperature)(wavelength, RadiationFactor(wavelength));
 }
@@ -24,9 +30,8 @@ ExitanceAtTemperature::ExitanceAtTemperature(std::int32_t temperature)
     : thermalEnergy_(Extended{temperature} * kBoltzmann) {}
 
 Extended ExitanceAtTemperature::operator()(Extended wavelength, Extended factor) const {
-  const Extended one{1};
   const Extended x = kPlanckTimesLight / (thermalEnergy_ * wavelength);
-  return (one / (extendedExp(x) - one)) * factor;
+  return (kOne / (extendedExp(x) - kOne)) * factor;
 }
 
 namespace {

@@ -22,6 +22,7 @@ constexpr int kInvalid = 0;
 #endif
 constexpr int kHardwareFaults = kOverflow | kDivisionByZero | kInvalid;
 
+const Extended kOne{1};
 const Extended kLog2E = Extended::fromDecimal("1.4426950408889634073599246810018921");  // log₂e
 
 }  // namespace
@@ -29,7 +30,7 @@ const Extended kLog2E = Extended::fromDecimal("1.4426950408889634073599246810018
 Extended extendedExp(Extended x) {
   const Extended y = x * kLog2E;
   const Extended n = nearestInteger(y);
-  return scaleByPowerOfTwo(twoToThePowerMinusOne(y - n) + Extended{1}, n);
+  return scaleByPowerOfTwo(twoToThePowerMinusOne(y - n) + kOne, n);
 }
 
 Extended extendedLn(Extended x) { return naturalLog(x); }

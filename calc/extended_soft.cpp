@@ -242,17 +242,32 @@ bool operator<(Extended a, Extended b) {
   return a.negative() ? !aSmaller : aSmaller;
 }
 
+namespace {
+
+// |y| rounded to an integer, ties to even, for a regular y with ½ ≤ |y| < 2⁶³: the fraction's
+// bits lie within the significand.
+std::uint64_t nearestMagnitude(Extended y) {
+  const int shift = kBits - y.exponent();
+  const std::uint64_t kept = y.significand() >> shift;
+  const std::uint64_t rest = y.significand() & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  const bool up = rest > half || (rest == half && (kept & 1) != 0);
+  return kept + (up ? 1 : 0);
+}
+
+}  // namespace
+
 Extended nearestInteger(Extended y) {
   if (y.kind() != Kind::Regular || y.exponent() >= kBits) {
     return y;
   }
-  if (y.exponent() >= 1) {  // |y| ≥ ½: the fraction's bits lie within the significand
-    const int shift = kBits - y.exponent();
-    const std::uint64_t kept = y.significand() >> shift;
-    const std::uint64_t rest = y.significand() & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const bool up = rest > half || (rest == half && (kept & 1) != 0);
-    return soft::roundToExtended(y.negative(), kept + (up ? 1 : 0), 0, false);
+  if (y.exponent() >= 1) {
+    const std::uint64_t magnitude = nearestMagnitude(y);
+    if (magnitude == 0) {
+      return zero(y.negative());
+    }
+    const int lead = std::countl_zero(magnitude);
+    return Extended::regular(y.negative(), kBits - lead, magnitude << lead);
   }
   const Wide rounded = soft::shiftRounded(y.significand(), kBits - y.exponent(), false);
   return rounded == 0 ? zero(y.negative()) : soft::roundToExtended(y.negative(), rounded, 0, false);
@@ -276,6 +291,11 @@ Extended scaleByPowerOfTwo(Extended r, Extended n) {
         : n.exponent() > 21 ? kLargestShift
                             : static_cast<std::int64_t>(n.significand() >> (kBits - n.exponent()));
     shift = n.negative() ? -whole : whole;
+  }
+  const std::int64_t exponent = r.exponent() + shift;
+  if (r.exponent() >= soft::kSmallestNormal && exponent >= soft::kSmallestNormal &&
+      exponent <= soft::kMaxExponent) {
+    return Extended::regular(r.negative(), static_cast<std::int32_t>(exponent), r.significand());
   }
   return soft::roundToExtended(r.negative(), r.significand(), unitExponent(r) + shift, false);
 }
@@ -314,6 +334,10 @@ std::int64_t roundToInteger(Extended v) {
   constexpr std::int64_t kInvalid = std::numeric_limits<std::int64_t>::min();
   if (v.kind() == Kind::Zero) {
     return 0;
+  }
+  if (v.kind() == Kind::Regular && v.exponent() >= 1 && v.exponent() < kBits - 1) {
+    const auto magnitude = static_cast<std::int64_t>(nearestMagnitude(v));
+    return v.negative() ? -magnitude : magnitude;
   }
   const Extended n = v.kind() == Kind::Regular ? nearestInteger(v) : v;
   if (n.kind() == Kind::Zero) {

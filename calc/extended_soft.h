@@ -186,11 +186,29 @@ inline Extended roundedSum(bool negative, std::int64_t top, std::uint64_t units,
   return Extended::regular(negative, static_cast<std::int32_t>(top), units);
 }
 
+// a − |b| for regular values, |a| ≥ |b| of the other sign, at most one place apart: exact where
+// the difference has at most 64 bits, as it has where the exponents are equal.
+inline Extended cancelled(Extended a, Extended b) {
+  const std::int64_t distance = std::int64_t{a.exponent()} - b.exponent();
+  const Wide difference = (Wide{a.significand()} << distance) - b.significand();
+  if (difference == 0) {
+    return Extended{};  // an exact cancellation gives +0
+  }
+  const std::int64_t exponent = a.exponent() - distance;  // of difference's 64th bit
+  const int lead = std::countl_zero(static_cast<std::uint64_t>(difference));
+  if ((difference >> kPrecision) != 0 || exponent - lead < kSmallestNormal) {
+    return addAligned(a, b);
+  }
+  return Extended::regular(a.negative(), static_cast<std::int32_t>(exponent - lead),
+                           static_cast<std::uint64_t>(difference) << lead);
+}
+
 // a + b for regular values, b's sign already that of the operation. A smaller operand more
 // than 65 places below the larger one's top lies below half its last place and leaves it as it
 // is; one 1 to 63 places below is shifted into a 64-bit fraction, exactly, and the sum rounded
-// once on 64-bit words (as is a sum of equal exponents). Cancellations of more than one bit,
-// and results near the subnormals or the overflow, take the aligned path.
+// once on 64-bit words (as is a sum of equal exponents); a difference of operands at most one
+// place apart is exact or nearly so. Results near the subnormals or the overflow take the
+// aligned path.
 inline Extended addRegular(Extended a, Extended b) {
   if (smallerMagnitude(a, b)) {
     std::swap(a, b);
@@ -210,7 +228,10 @@ inline Extended addRegular(Extended a, Extended b) {
     const std::uint64_t low = sa + sb;  // modulo 2⁶⁴, the carry implied
     return roundedSum(a.negative(), top + 1, (low >> 1) | (std::uint64_t{1} << 63), low << 63);
   }
-  if (distance == 0 || distance >= kPrecision || (!same && distance == 1)) {
+  if (!same && distance <= 1) {
+    return cancelled(a, b);
+  }
+  if (distance >= kPrecision) {
     return addAligned(a, b);
   }
   const int shift = static_cast<int>(distance);

@@ -538,19 +538,25 @@ DoubleDouble fastTwoToThePowerMinusOne(DoubleDouble f) {
   return k == 0.0 ? expm1 : t.powerMinusOne[i] + t.power[i] * expm1;
 }
 
-// sig · 2^exp2 (a normal extended value's worth of bits and more: at least 64 + 2 bits, sig's
-// bits below its top 64 more than 1 + log₂ error) rounded to an Extended, if every value within
-// `error` units of sig's last bit rounds alike: if no midpoint between two extended values lies
-// that near. Otherwise nothing.
+// sig · 2^exp2, a normal number below 2¹⁶³⁸³ (sig with at least 64 + 2 bits, its bits below
+// the top 64 more than 1 + log₂ error), rounded to an Extended, if every value within `error`
+// units of sig's last bit rounds alike: if no midpoint between two extended values lies that
+// near. Otherwise nothing.
 std::optional<Extended> roundIfFarFromMidpoint(bool negative, Wide sig, std::int64_t exp2,
                                                Wide error) {
-  const int dropped = soft::bitLength(sig) - soft::kExtendedFormat.precision;
+  const int length = soft::bitLength(sig);
+  const int dropped = length - soft::kExtendedFormat.precision;
   const Wide rest = sig & ((Wide{1} << dropped) - 1);
   const Wide half = Wide{1} << (dropped - 1);
   if ((rest > half ? rest - half : half - rest) <= error) {
     return std::nullopt;
   }
-  return soft::roundToExtended(negative, sig, exp2, false);
+  const auto top = static_cast<std::int32_t>(length + exp2);
+  std::uint64_t units = static_cast<std::uint64_t>(sig >> dropped);
+  if (rest > half && ++units == 0) {  // rounded up into the next binade
+    return Extended::regular(negative, top + 1, std::uint64_t{1} << 63);
+  }
+  return Extended::regular(negative, top, units);
 }
 
 // A double-double's value (a normal number, |lo| ≤ ½ ulp(hi)) rounded to an Extended, if

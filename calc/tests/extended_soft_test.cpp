@@ -336,6 +336,15 @@ TEST(Conversion, ToIntegersRoundsToEvenAndRefusesWhatDoesNotFit) {
       ASSERT_EQ(calc::backEndFaultFlags(), calc::kInvalidOperationFault) << text(v);
     }
   }
+  // ±(2⁶³ − ½), a tie between 2⁶³ − 1 (odd) and 2⁶³: only −2⁶³ fits.
+  const Extended belowTop = Extended::regular(false, 63, ~std::uint64_t{0});
+  calc::clearBackEndFaultFlags();
+  EXPECT_EQ(calc::roundToInteger(belowTop), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(calc::backEndFaultFlags(), calc::kInvalidOperationFault);
+  calc::clearBackEndFaultFlags();
+  EXPECT_EQ(calc::roundToInteger(calc::soft::negated(belowTop)),
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(calc::backEndFaultFlags(), 0u);
 }
 
 // Decimal texts of every length and exponent, and values' digits at every count the calculator
