@@ -27,7 +27,7 @@ const Extended kLog2E = Extended::fromDecimal("1.4426950408889634073599246810018
 
 }  // namespace
 
-Extended extendedExp(Extended x) {
+[[gnu::flatten]] Extended extendedExp(Extended x) {
   const Extended y = x * kLog2E;
   const Extended n = nearestInteger(y);
   return scaleByPowerOfTwo(twoToThePowerMinusOne(y - n) + kOne, n);

@@ -538,18 +538,24 @@ DoubleDouble fastTwoToThePowerMinusOne(DoubleDouble f) {
   return k == 0.0 ? expm1 : t.powerMinusOne[i] + t.power[i] * expm1;
 }
 
+// What the fast paths below answer where they cannot decide the rounding: a NaN, never their
+// result. (An Extended, unlike an optional one, travels in registers.)
+const Extended kUndecided = Extended::special(Kind::NaN, false);
+
+bool decided(Extended v) { return v.kind() != Kind::NaN; }
+
 // sig · 2^exp2, a normal number below 2¹⁶³⁸³ (sig with at least 64 + 2 bits, its bits below
 // the top 64 more than 1 + log₂ error), rounded to an Extended, if every value within `error`
 // units of sig's last bit rounds alike: if no midpoint between two extended values lies that
-// near. Otherwise nothing.
-std::optional<Extended> roundIfFarFromMidpoint(bool negative, Wide sig, std::int64_t exp2,
-                                               Wide error) {
+// near. Otherwise kUndecided.
+[[gnu::always_inline]] inline Extended roundIfFarFromMidpoint(bool negative, Wide sig,
+                                                              std::int64_t exp2, Wide error) {
   const int length = soft::bitLength(sig);
   const int dropped = length - soft::kExtendedFormat.precision;
   const Wide rest = sig & ((Wide{1} << dropped) - 1);
   const Wide half = Wide{1} << (dropped - 1);
   if ((rest > half ? rest - half : half - rest) <= error) {
-    return std::nullopt;
+    return kUndecided;
   }
   const auto top = static_cast<std::int32_t>(length + exp2);
   std::uint64_t units = static_cast<std::uint64_t>(sig >> dropped);
@@ -560,8 +566,8 @@ std::optional<Extended> roundIfFarFromMidpoint(bool negative, Wide sig, std::int
 }
 
 // A double-double's value (a normal number, |lo| ≤ ½ ulp(hi)) rounded to an Extended, if
-// every value within 2^−kFastErrorBits of it, relatively, rounds alike. Otherwise nothing.
-std::optional<Extended> roundIfDecided(DoubleDouble v) {
+// every value within 2^−kFastErrorBits of it, relatively, rounds alike. Otherwise kUndecided.
+Extended roundIfDecided(DoubleDouble v) {
   constexpr int kHiShift = 74;  // the hi significand's place in 128 bits, room for lo below
   std::int64_t hiBit = 0;
   const Wide hi = Wide{unitsOf(v.hi, hiBit)} << kHiShift;
@@ -619,7 +625,7 @@ constexpr int kFixedErrorBits = 100;
 // so A₉ … A₅ are worked out in 64 bits (units 2⁻⁶⁴), A₄ in 64 bits with units 2⁻⁶⁸, and only
 // A₃ … A₁ and the products with 2^(k/1024) in 128 bits. On processors with a 64 × 64 → 128-bit
 // product this is a few times faster than the double-double path.
-std::optional<Extended> fixedTwoToThePowerMinusOne(Extended f) {
+Extended fixedTwoToThePowerMinusOne(Extended f) {
   const FastTables& t = fastTables();
   constexpr int kStepShift = 128 - kTableBits;  // |f| · 2¹²⁸ in steps of 2⁻¹⁰
   constexpr Wide kStep = Wide{1} << kStepShift;
@@ -673,13 +679,13 @@ Extended twoToThePowerMinusOne(Extended f) {
       break;
   }
   if (f.exponent() >= kSmallestFixedExponent && f.exponent() <= kLargestFastExponent) {
-    if (const auto r = fixedTwoToThePowerMinusOne(f)) {
-      return *r;
+    if (const Extended r = fixedTwoToThePowerMinusOne(f); decided(r)) {
+      return r;
     }
   }
   if (f.exponent() > kSmallestFastExponent && f.exponent() <= kLargestFastExponent) {
-    if (const auto r = roundIfDecided(fastTwoToThePowerMinusOne(split(f)))) {
-      return *r;
+    if (const Extended r = roundIfDecided(fastTwoToThePowerMinusOne(split(f))); decided(r)) {
+      return r;
     }
   }
   if (f.exponent() >= kOverflowingPower) {
