@@ -175,16 +175,24 @@ WideFloat<N> operator-(const WideFloat<N>& a, const WideFloat<N>& b) {
   return a + -b;
 }
 
+// a / divisor for 0 < divisor < 2³², the series' divisors: long division in 32-bit digits, each
+// step a division of 64 bits by 32 (a 128-bit division is a library routine on most processors).
 template <std::size_t N>
-WideFloat<N> operator/(const WideFloat<N>& a, std::uint64_t divisor) {
+WideFloat<N> operator/(const WideFloat<N>& a, std::uint32_t divisor) {
   WideFloat<N> quotient = a;
-  Wide rest = 0;
-  for (std::size_t i = N; i-- > 0;) {
-    const Wide part = (rest << 64) | a.limbs[i];
-    quotient.limbs[i] = static_cast<std::uint64_t>(part / divisor);
+  std::uint64_t rest = 0;  // < divisor
+  // One 32-bit digit of the quotient of rest · 2³² + digit.
+  const auto step = [&](std::uint64_t digit) {
+    const std::uint64_t part = (rest << 32) | digit;
     rest = part % divisor;
+    return part / divisor;
+  };
+  for (std::size_t i = N; i-- > 0;) {
+    const std::uint64_t high = step(a.limbs[i] >> 32);
+    quotient.limbs[i] = (high << 32) | step(a.limbs[i] & 0xFFFFFFFF);
   }
-  quotient.normalize(static_cast<std::uint64_t>((rest << 64) / divisor));
+  const std::uint64_t below = step(0) << 32;
+  quotient.normalize(below | step(0));
   return quotient;
 }
 
@@ -292,7 +300,7 @@ template <std::size_t N>
 WideFloat<N> exponentialMinusOne(const WideFloat<N>& x) {
   WideFloat<N> sum = x;
   WideFloat<N> term = x;
-  for (std::uint64_t k = 2; !term.isZero(); ++k) {
+  for (std::uint32_t k = 2; !term.isZero(); ++k) {
     term = (term * x) / k;
     if (term.exponent < sum.exponent - WideFloat<N>::kBits - 2) {
       break;
@@ -307,7 +315,7 @@ template <std::size_t N>
 WideFloat<N> lnTwoBySeries() {
   WideFloat<N> power = WideFloat<N>::of(1) / 3;
   WideFloat<N> sum = power;
-  for (std::uint64_t j = 1;; ++j) {
+  for (std::uint32_t j = 1;; ++j) {
     power = power / 9;
     const WideFloat<N> term = power / (2 * j + 1);
     if (term.exponent < sum.exponent - WideFloat<N>::kBits - 2) {
@@ -355,7 +363,7 @@ WideFloat<N> naturalLogWide(Extended x) {
   WideFloat<N> sum = s;
   WideFloat<N> power = s;
   const WideFloat<N> square = s * s;
-  for (std::uint64_t j = 1; !s.isZero(); ++j) {
+  for (std::uint32_t j = 1; !s.isZero(); ++j) {
     power = power * square;
     const WideFloat<N> term = power / (2 * j + 1);
     if (term.isZero() || term.exponent < sum.exponent - WideFloat<N>::kBits - 2) {
@@ -475,7 +483,7 @@ struct FastTables {
     }
     Wide4 reciprocal = Wide4::of(1);
     for (std::size_t n = 0; n < taylor.size(); ++n) {
-      reciprocal = reciprocal / (n + 1);
+      reciprocal = reciprocal / static_cast<std::uint32_t>(n + 1);
       taylor[n] = nearestDoubleDouble(reciprocal);
     }
   }
@@ -619,11 +627,17 @@ constexpr int kFixedPlaces = 127;  // the result's fixed point: value · 2¹²�
 // Its error bound, 2⁻¹⁰⁰, with a wide margin over the analysis (below 2⁻¹⁰⁸).
 constexpr int kFixedErrorBits = 100;
 
+// (a · b) · 2⁻⁷⁴ for 64-bit words, truncated.
+std::uint64_t scaledProduct(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::uint64_t>((Wide{a} * b) >> 74);
+}
+
 // 2^f − 1 for 2⁻⁸ ≤ |f| < ½ in 128-bit fixed point: 2^f = 2^(k/1024) · e^g with
-// k = ⌊1024 f⌋ and g = (f − k/1024) · ln 2 in [0, ln 2/1024), e^g − 1 = g · A₁ by Horner's rule,
+// k = ⌊1024 f⌋ and g = (f − k/1024) · ln 2 in [0, ln 2/1024), e^g − 1 = g + g² · (½ + g · A₃),
 // A_n = 1/n! + g · A_{n+1}. An error in A_n reaches the result multiplied by g^n < 2^(−10.5 n),
-// so A₉ … A₅ are worked out in 64 bits (units 2⁻⁶⁴), A₄ in 64 bits with units 2⁻⁶⁸, and only
-// A₃ … A₁ and the products with 2^(k/1024) in 128 bits. On processors with a 64 × 64 → 128-bit
+// so A₅ = 1/5! + … + g⁴/9! is worked out in 64 bits (units 2⁻⁶⁴, by Estrin's scheme, which keeps
+// the chain of dependent products short), A₄ in 64 bits with units 2⁻⁶⁸, and only A₃, the last
+// steps and the product with 2^(k/1024) in 128 bits. On processors with a 64 × 64 → 128-bit
 // product this is a few times faster than the double-double path.
 Extended fixedTwoToThePowerMinusOne(Extended f) {
   const FastTables& t = fastTables();
@@ -639,20 +653,18 @@ Extended fixedTwoToThePowerMinusOne(Extended f) {
   }
   const int k = f.negative() ? -steps : steps;
   const Wide g = highProduct(rest, t.fixedLn2);          // g · 2¹²⁸ < 2^117.5
+  const Wide square = highProduct(g, g);                 // g² · 2¹²⁸
   const auto g74 = static_cast<std::uint64_t>(g >> 54);  // g · 2⁷⁴ < 2^63.5
-  auto a = static_cast<std::uint64_t>(inverseFactorial(9, 64));
-  for (const std::uint64_t c : {static_cast<std::uint64_t>(inverseFactorial(8, 64)),
-                                static_cast<std::uint64_t>(inverseFactorial(7, 64)),
-                                static_cast<std::uint64_t>(inverseFactorial(6, 64)),
-                                static_cast<std::uint64_t>(inverseFactorial(5, 64))}) {
-    a = c + static_cast<std::uint64_t>((Wide{g74} * a) >> 74);
-  }
+  const auto square74 = scaledProduct(g74, g74);         // g² · 2⁷⁴
+  const auto c = [](int n) { return static_cast<std::uint64_t>(inverseFactorial(n, 64)); };
+  const std::uint64_t low = c(5) + scaledProduct(g74, c(6));
+  const std::uint64_t high = c(7) + scaledProduct(g74, c(8)) + scaledProduct(square74, c(9));
+  const std::uint64_t a5 = low + scaledProduct(square74, high);
   const std::uint64_t a4 = static_cast<std::uint64_t>(inverseFactorial(4, 68)) +
-                           static_cast<std::uint64_t>((Wide{g74} * a) >> 70);
+                           static_cast<std::uint64_t>((Wide{g74} * a5) >> 70);
   const Wide a3 = inverseFactorial(3, kFixedPlaces) + productShifted(g, a4, 69);
-  const Wide a2 = inverseFactorial(2, kFixedPlaces) + highProduct(g, a3);
-  const Wide a1 = inverseFactorial(1, kFixedPlaces) + highProduct(g, a2);
-  const Wide growth = highProduct(g, a1);  // e^g − 1, units 2⁻¹²⁷
+  const Wide tail = inverseFactorial(2, kFixedPlaces) + highProduct(g, a3);
+  const Wide growth = (g >> 1) + highProduct(square, tail);  // e^g − 1, units 2⁻¹²⁷
   const Wide power = t.fixedPower[static_cast<std::size_t>(k + kTableHalf)];
   constexpr Wide kOne = Wide{1} << kFixedPlaces;
   const Wide gained = highProduct(power, growth) << 1;  // 2^(k/1024) · (e^g − 1)
