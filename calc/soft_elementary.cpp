@@ -349,15 +349,18 @@ WideFloat<N> twoToThePowerMinusOneWide(Extended f) {
 
 // ln x for a regular x > 0 to the working precision: k · ln 2 + 2 · atanh((y − 1)/(y + 1)),
 // x = y · 2^k with √½ < y ≤ √2.
+// A regular x > 0 as y · 2^k with √½ < y ≤ √2: y returned, k in `k`.
+Extended reducedForLog(Extended x, std::int64_t& k) {
+  constexpr std::uint64_t kRootTwoSignificand = 0xB504F333F9DE6484;  // √2 · 2⁶³, rounded down
+  const bool above = x.significand() > kRootTwoSignificand;
+  k = std::int64_t{x.exponent()} - (above ? 0 : 1);
+  return Extended::regular(false, above ? 0 : 1, x.significand());
+}
+
 template <std::size_t N>
 WideFloat<N> naturalLogWide(Extended x) {
-  constexpr std::uint64_t kRootTwoSignificand = 0xB504F333F9DE6484;  // √2 · 2⁶³, rounded down
-  WideFloat<N> y = WideFloat<N>::of(Extended::regular(false, 1, x.significand()));
-  std::int64_t k = std::int64_t{x.exponent()} - 1;
-  if (x.significand() > kRootTwoSignificand) {
-    --y.exponent;
-    ++k;
-  }
+  std::int64_t k = 0;
+  const WideFloat<N> y = WideFloat<N>::of(reducedForLog(x, k));
   const WideFloat<N> one = WideFloat<N>::of(1);
   const WideFloat<N> s = (y - one) / (y + one);
   WideFloat<N> sum = s;
@@ -455,6 +458,7 @@ DoubleDouble nearestDoubleDouble(const WideFloat<N>& w) {
 // steps of 2^(±1/1024) from 1, whose 512 truncations stay far below the double-doubles' error.
 struct FastTables {
   DoubleDouble ln2;
+  DoubleDouble log2e;  // 1/ln 2
   std::array<DoubleDouble, 2 * kTableHalf + 1> power;
   std::array<DoubleDouble, 2 * kTableHalf + 1> powerMinusOne;
   std::array<DoubleDouble, kTaylorTerms> taylor;
@@ -465,6 +469,7 @@ struct FastTables {
     using Wide4 = WideFloat<4>;
     const Wide4 log2 = lnTwo<4>();
     ln2 = nearestDoubleDouble(log2);
+    log2e = nearestDoubleDouble(Wide4::of(1) / log2);
     fixedLn2 = limbPair(log2, 2);  // ln 2 lies in [½, 1): its top 128 bits are ln 2 · 2¹²⁸
     const Wide4 one = Wide4::of(1);
     for (const int direction : {1, -1}) {
@@ -675,6 +680,36 @@ Extended fixedTwoToThePowerMinusOne(Extended f) {
                                 Wide{1} << (kFixedPlaces - kFixedErrorBits));
 }
 
+// ln x for a regular x > 0 from the double logarithm of its reduced part, by one Newton step
+// in double-double arithmetic: with x = y · 2^k and p ≈ −log₂ y (from std::log, whose accuracy
+// is checked, not assumed), y · 2^p = 1 + u for a tiny u, and ln x = (k − p) · ln 2 + ln(1 + u),
+// ln(1 + u) = u − u²/2 within 2⁻¹³⁶. Its error stays below 2⁻¹⁰⁰ absolutely, so a result of at
+// least 1/16 is decided at the double-double path's relative bound; other results, and a seed
+// too far off, give kUndecided.
+Extended fastNaturalLog(Extended x) {
+  const FastTables& t = fastTables();
+  std::int64_t k = 0;
+  const DoubleDouble y = split(reducedForLog(x, k));
+  const double power = -std::log(y.hi) * t.log2e.hi;  // ≈ −log₂ y, |power| ≤ ½ (+ rounding)
+  if (!(std::fabs(power) < 0.5)) {
+    return kUndecided;
+  }
+  const DoubleDouble growth = fastTwoToThePowerMinusOne({power, 0.0});  // 2^p − 1
+  const DoubleDouble u = (y + DoubleDouble{-1.0, 0.0}) + y * growth;    // y · 2^p − 1
+  constexpr double kLargestStep = 0x1p-45;  // |u| below it: u³/3 < 2⁻¹³⁶
+  if (!(std::fabs(u.hi) < kLargestStep)) {
+    return kUndecided;
+  }
+  const DoubleDouble logOnePlusU = u + DoubleDouble{-0.5 * u.hi * u.hi, 0.0};
+  const DoubleDouble result =
+      (DoubleDouble{static_cast<double>(k), 0.0} + DoubleDouble{-power, 0.0}) * t.ln2 + logOnePlusU;
+  constexpr double kSmallestDecided = 0.0625;
+  if (!(std::fabs(result.hi) >= kSmallestDecided)) {
+    return kUndecided;
+  }
+  return roundIfDecided(result);
+}
+
 constexpr std::int32_t kOverflowingPower = 15;  // 2^f overflows once f ≥ 2¹⁴ (exponent 15)
 constexpr std::int32_t kNegligiblePower = 8;    // f ≤ −2⁷ ≤ −66: 2^f − 1 rounds to −1
 
@@ -726,6 +761,9 @@ Extended naturalLog(Extended x) {
   }
   if (x.exponent() == 1 && x.significand() == (std::uint64_t{1} << 63)) {
     return Extended{};  // ln 1 = +0, the one exact case
+  }
+  if (const Extended r = fastNaturalLog(x); decided(r)) {
+    return r;
   }
   return correctlyRounded([x]<std::size_t N>() { return naturalLogWide<N>(x); });
 }
