@@ -106,6 +106,23 @@ inline Wide shiftLeft(Wide v, int n) {
   return (Wide{(high << n) | (low >> (64 - n))} << 64) | (low << n);
 }
 
+// a · b in full. Where the processor has no 64 × 64 → 128-bit product (WebAssembly), a 128-bit
+// product is a library routine for 128 × 128 bits; four products of 32-bit halves are cheaper.
+inline Wide fullProduct(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  constexpr std::uint64_t kHalf = 0xFFFFFFFF;
+  const std::uint64_t low = (a & kHalf) * (b & kHalf);
+  const std::uint64_t cross1 = (a & kHalf) * (b >> 32);
+  const std::uint64_t cross2 = (a >> 32) * (b & kHalf);
+  const std::uint64_t middle = (low >> 32) + (cross1 & kHalf) + (cross2 & kHalf);
+  const std::uint64_t high =
+      (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+  return (Wide{high} << 64) | ((middle << 32) | (low & kHalf));
+#else
+  return Wide{a} * b;
+#endif
+}
+
 // sig · 2^exp2, plus something positive below one unit of sig's last bit where `sticky`,
 // rounded to nearest with ties to even, of the given sign: every case, out of line.
 Extended roundAnyToExtended(bool negative, Wide sig, std::int64_t exp2, bool sticky);
@@ -261,7 +278,7 @@ inline Extended addRegular(Extended a, Extended b) {
 // outside the normal range takes the general rounding.
 inline Extended multiplyRegular(Extended a, Extended b) {
   const bool negative = a.negative() != b.negative();
-  const Wide product = Wide{a.significand()} * b.significand();
+  const Wide product = fullProduct(a.significand(), b.significand());
   const std::int64_t exp2 = std::int64_t{a.exponent()} + b.exponent() - 2 * kPrecision;
   const auto high = static_cast<std::uint64_t>(product >> kPrecision);
   const auto low = static_cast<std::uint64_t>(product);

@@ -605,7 +605,8 @@ Wide highProduct(Wide a, Wide b) {
   const auto aLow = static_cast<std::uint64_t>(a);
   const auto bHigh = static_cast<std::uint64_t>(b >> 64);
   const auto bLow = static_cast<std::uint64_t>(b);
-  return Wide{aHigh} * bHigh + ((Wide{aHigh} * bLow) >> 64) + ((Wide{aLow} * bHigh) >> 64);
+  return soft::fullProduct(aHigh, bHigh) + (soft::fullProduct(aHigh, bLow) >> 64) +
+         (soft::fullProduct(aLow, bHigh) >> 64);
 }
 
 // a · b · 2^−shift for 64 < shift < 128, a < 2^118 and a's high half times b below 2^128,
@@ -613,7 +614,7 @@ Wide highProduct(Wide a, Wide b) {
 Wide productShifted(Wide a, std::uint64_t b, int shift) {
   const auto aHigh = static_cast<std::uint64_t>(a >> 64);
   const auto aLow = static_cast<std::uint64_t>(a);
-  return ((Wide{aHigh} * b) >> (shift - 64)) + ((Wide{aLow} * b) >> shift);
+  return (soft::fullProduct(aHigh, b) >> (shift - 64)) + (soft::fullProduct(aLow, b) >> shift);
 }
 
 // 1/n! · 2^bits, truncated.
@@ -634,7 +635,7 @@ constexpr int kFixedErrorBits = 100;
 
 // (a · b) · 2⁻⁷⁴ for 64-bit words, truncated.
 std::uint64_t scaledProduct(std::uint64_t a, std::uint64_t b) {
-  return static_cast<std::uint64_t>((Wide{a} * b) >> 74);
+  return static_cast<std::uint64_t>(soft::fullProduct(a, b) >> 74);
 }
 
 // 2^f − 1 for 2⁻⁸ ≤ |f| < ½ in 128-bit fixed point: 2^f = 2^(k/1024) · e^g with
@@ -666,7 +667,7 @@ Extended fixedTwoToThePowerMinusOne(Extended f) {
   const std::uint64_t high = c(7) + scaledProduct(g74, c(8)) + scaledProduct(square74, c(9));
   const std::uint64_t a5 = low + scaledProduct(square74, high);
   const std::uint64_t a4 = static_cast<std::uint64_t>(inverseFactorial(4, 68)) +
-                           static_cast<std::uint64_t>((Wide{g74} * a5) >> 70);
+                           static_cast<std::uint64_t>(soft::fullProduct(g74, a5) >> 70);
   const Wide a3 = inverseFactorial(3, kFixedPlaces) + productShifted(g, a4, 69);
   const Wide tail = inverseFactorial(2, kFixedPlaces) + highProduct(g, a3);
   const Wide growth = (g >> 1) + highProduct(square, tail);  // e^g − 1, units 2⁻¹²⁷
