@@ -59,16 +59,8 @@ HeadlessDisplay::HeadlessDisplay(const ui::StartState& start, std::vector<std::i
 
 // In the logarithmic view the axis values are its decades, as the window writes them.
 void HeadlessDisplay::setDisplayText(calc::DisplayText field, const std::string& text) {
-  const bool axis =
-      field == calc::DisplayText::TopAxisValue || field == calc::DisplayText::MiddleAxisValue;
-  if (logarithmic_ && axis) {
-    const calc::LogAxisTexts decades =
-        calc::LogAxisTextsOf(calc::LogAxisOf(state_), decimalSeparator());
-    texts_[static_cast<std::size_t>(field)] =
-        field == calc::DisplayText::TopAxisValue ? decades.top : decades.middle;
-    return;
-  }
-  texts_[static_cast<std::size_t>(field)] = text;
+  texts_[static_cast<std::size_t>(field)] =
+      calc::ShownText(state_, field, text, logarithmic_, decimalSeparator());
 }
 
 void HeadlessDisplay::drawCurve(const calc::CurvePointTable& points) {

@@ -448,4 +448,14 @@ LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator) {
           significantText(powerOfTen(axis.topDecade - kMiddleDecades), 1, separator)};
 }
 
+std::string ShownText(const CalculatorState& state, DisplayText field, const std::string& text,
+                      bool logarithmic, std::string_view separator) {
+  const bool axis = field == DisplayText::TopAxisValue || field == DisplayText::MiddleAxisValue;
+  if (!logarithmic || !axis) {
+    return text;
+  }
+  const LogAxisTexts decades = LogAxisTextsOf(LogAxisOf(state), separator);
+  return field == DisplayText::TopAxisValue ? decades.top : decades.middle;
+}
+
 }  // namespace calc

@@ -203,6 +203,11 @@ struct LogAxisTexts {
   std::string middle;
 };
 LogAxisTexts LogAxisTextsOf(LogAxis axis, std::string_view separator);
+// What a front-end shows for `field` of the cycle's `text`: the text itself, except the axis
+// values in the logarithmic view (`logarithmic`), which show the decades of the axis the cycle's
+// `state` places the curve on.
+std::string ShownText(const CalculatorState& state, DisplayText field, const std::string& text,
+                      bool logarithmic, std::string_view separator);
 
 // How curves are placed in the plot picture: in the linear view by a scale [pixels per W·m⁻³],
 // or on the logarithmic view's axis.

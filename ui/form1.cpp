@@ -526,7 +526,8 @@ void TForm1::setOverallColor(std::uint32_t colour) {
 }
 
 void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
+  const QString shown = QString::fromStdString(
+      calc::ShownText(calculator_, field, text, plotTools().logarithmic(), separator_));
   switch (field) {
     case calc::DisplayText::Temperature:
       typedTemperature_->showApplied(shown);
@@ -541,18 +542,12 @@ void TForm1::setDisplayText(calc::DisplayText field, const std::string& text) {
       Edit4->setText(shown);
       break;
     case calc::DisplayText::TopAxisValue:
-      Label1->setText(plotTools().logarithmic() ? logarithmicAxisTexts().top : shown);
+      Label1->setText(shown);
       break;
     case calc::DisplayText::MiddleAxisValue:
-      Label2->setText(plotTools().logarithmic() ? logarithmicAxisTexts().middle : shown);
+      Label2->setText(shown);
       break;
   }
-}
-
-// The axis values of the logarithmic view, for the curve the cycle has placed.
-TForm1::AxisTexts TForm1::logarithmicAxisTexts() const {
-  const calc::LogAxisTexts texts = calc::LogAxisTextsOf(calc::LogAxisOf(calculator_), separator_);
-  return {QString::fromStdString(texts.top), QString::fromStdString(texts.middle)};
 }
 
 void TForm1::drawCurve(const calc::CurvePointTable& points) { plot_->drawCurve(points); }

@@ -178,11 +178,6 @@ class TForm1 : public QWidget, public calc::CalculatorPort {
   void showEvent(QShowEvent* event) override;
 
  private:
-  struct AxisTexts {
-    QString top;
-    QString middle;
-  };
-  AxisTexts logarithmicAxisTexts() const;
   void createFormScroller();
   void createPlotPanel();
   void createResultGroup();

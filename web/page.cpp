@@ -158,14 +158,7 @@ void Page::setOverallColor(std::uint32_t colour) { view_.showColour(colour); }
 
 // In the logarithmic view the axis values are its decades, as the desktop writes them.
 void Page::setDisplayText(calc::DisplayText field, const std::string& text) {
-  const bool axis =
-      field == calc::DisplayText::TopAxisValue || field == calc::DisplayText::MiddleAxisValue;
-  if (logarithmic_ && axis) {
-    const calc::LogAxisTexts decades = calc::LogAxisTextsOf(calc::LogAxisOf(state_), separator_);
-    view_.showText(field, field == calc::DisplayText::TopAxisValue ? decades.top : decades.middle);
-    return;
-  }
-  view_.showText(field, text);
+  view_.showText(field, calc::ShownText(state_, field, text, logarithmic_, separator_));
 }
 
 void Page::drawCurve(const calc::CurvePointTable& points) {
