@@ -17,8 +17,11 @@ import argparse
 import base64
 import hashlib
 import json
+import re
 import shutil
+import struct
 import sys
+import zlib
 from pathlib import Path
 
 from fontTools import subset
@@ -37,14 +40,90 @@ FONT_LICENCES = {
 }
 # Characters the numbers and units may show in any language, besides the words.
 NUMBER_CHARACTERS = "0123456789.,+-−eE %K·×⁻²³⁴/()[]"
-# The pictures each language has, shown at start, and the one loaded when first shown.
-START_PICTURES = ("plot_background", "axis_caption")
+# The pictures each language has, shown at start, and the one loaded when first shown; the plot
+# background goes to the module in its packed form (plot/run_length_picture.h), so that the
+# page decodes no PNG and reads no canvas's pixels to start.
+START_PICTURES = ("axis_caption",)
+PACKED_PICTURES = ("plot_background",)
 LATER_PICTURES = ("info_sheet",)
 ICONS = ("icon.svg", "icon_48.png", "icon_64.png", "icon_128.png", "icon_256.png")
 
 
 def data_address(path):
     return "data:image/png;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def rgb_rows(path):
+    """The width, the height and the rows (bytes of R, G, B) of an 8-bit RGB PNG without
+    interlacing, as the shipped pictures are."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise SystemExit(f"{path} is not a PNG")
+    chunks, position = [], 8
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        chunks.append((kind, data[position + 8:position + 8 + length]))
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    if (depth, colour, interlace) != (8, 2, 0):
+        raise SystemExit(f"{path} is not an 8-bit RGB PNG without interlacing")
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride = 3 * width
+    rows, above = [], bytes(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        rows.append(unfiltered(raw[start], raw[start + 1:start + 1 + stride], above))
+        above = rows[-1]
+    return width, height, rows
+
+
+def unfiltered(kind, line, above):
+    """A PNG row of 3-byte pixels with its filter `kind` undone, given the row above."""
+    if kind == 0:
+        return bytes(line)
+    if kind == 2:
+        return bytes((a + b) & 255 for a, b in zip(line, above))
+    row = bytearray(line)
+    for i in range(len(row)):
+        left = row[i - 3] if i >= 3 else 0
+        up = above[i]
+        if kind == 1:
+            row[i] = (row[i] + left) & 255
+        elif kind == 3:
+            row[i] = (row[i] + (left + up) // 2) & 255
+        elif kind == 4:
+            corner = above[i - 3] if i >= 3 else 0
+            guess = left + up - corner
+            near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                       (abs(guess - corner), 2, corner))[2]
+            row[i] = (row[i] + near) & 255
+        else:
+            raise SystemExit(f"unknown PNG filter {kind}")
+    return bytes(row)
+
+
+# A run of equal pixels: a 3-byte pixel and its repeats. Matched from the start of a row, each
+# match begins on a pixel.
+PIXEL_RUN = re.compile(rb"(...)\1*", re.DOTALL)
+
+
+def packed_picture(path):
+    """The picture in the window's packed form: "VCP1", the width and the height, then each row
+    as its runs (u16 count, then u16 length and R, G, B each), or 0 where it repeats the row
+    above; little-endian."""
+    width, height, rows = rgb_rows(path)
+    out = bytearray(b"VCP1") + struct.pack("<HH", width, height)
+    previous = None
+    for row in rows:
+        if row == previous:
+            out += struct.pack("<H", 0)
+            continue
+        runs = [(len(run.group(0)) // 3, run.group(1)) for run in PIXEL_RUN.finditer(row)]
+        out += struct.pack("<H", len(runs))
+        for length, pixel in runs:
+            out += struct.pack("<H", length) + pixel
+        previous = row
+    return base64.b64encode(bytes(out)).decode("ascii")
 
 
 def write_script(path, name, value):
@@ -61,6 +140,8 @@ def picture_of(source, language, picture):
 def write_pictures(source, output, languages):
     for language in languages:
         start = {p: data_address(picture_of(source, language, p)) for p in START_PICTURES}
+        start.update({p: packed_picture(picture_of(source, language, p))
+                      for p in PACKED_PICTURES})
         write_script(output / f"pictures_{language}.js", "VARELDO_PICTURES", start)
         later = {p: data_address(picture_of(source, language, p)) for p in LATER_PICTURES}
         write_script(output / f"pictures_later_{language}.js", "VARELDO_LATER_PICTURES", later)

@@ -14,11 +14,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/curve_sound.h"
 #include "calc/plot_geometry.h"
-#include "plot/bitmap.h"
+#include "plot/run_length_picture.h"
 #include "web/page.h"
 
 namespace {
@@ -100,20 +101,6 @@ std::optional<calc::Band> bandOf(int fromNm, int toNm) {
 }
 
 // The plot background from `width` × `height` pixels of 4 bytes (R, G, B, A), alpha ignored.
-plot::RunLengthPicture backgroundOf(const std::uint8_t* rgba, int width, int height) {
-  plot::Bitmap bitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t* pixel =
-          rgba + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)) *
-                     4;
-      bitmap.setPixel(x, y, plot::rgb(pixel[0], pixel[1], pixel[2]));
-    }
-  }
-  return plot::RunLengthPicture::of(bitmap);
-}
-
 // The parts of `text` between the separators.
 std::vector<std::string> splitAt(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -130,16 +117,19 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
 extern "C" {
 
 // Opens the window at `temperature` [K] with the scaling switch on or off, over the plot
-// background the page decoded; `separator` is the decimal separator (UTF-8). False when the
-// background is not a plot picture's size.
+// background in its packed form (`size` bytes at `packed`, plot/run_length_picture.h);
+// `separator` is the decimal separator (UTF-8). False when that is no packed picture of a plot
+// picture's size.
 EMSCRIPTEN_KEEPALIVE bool vc_start(int temperature, bool automaticScaling,
-                                   const std::uint8_t* background, int width, int height,
-                                   const char* separator) {
-  if (width != calc::kPlotWidth || height != calc::kPlotHeight) {
+                                   const std::uint8_t* packed, int size, const char* separator) {
+  std::optional<plot::RunLengthPicture> background =
+      plot::RunLengthPicture::load({packed, static_cast<std::size_t>(size)});
+  if (!background || background->width() != calc::kPlotWidth ||
+      background->height() != calc::kPlotHeight) {
     return false;
   }
   gPage = std::make_unique<web::Page>(gView, temperature, automaticScaling,
-                                      backgroundOf(background, width, height), separator);
+                                      std::move(*background), separator);
   gPage->start();
   return true;
 }

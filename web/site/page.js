@@ -1657,16 +1657,14 @@
   }
 
   // A picture's pixels, 4 bytes each (R, G, B, A), decoded by the browser.
-  async function decodePicture(address) {
-    const image = new Image();
-    image.src = address;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.naturalWidth;
-    canvas.height = image.naturalHeight;
-    const context = canvas.getContext('2d', {willReadFrequently: true});
-    context.drawImage(image, 0, 0);
-    return context.getImageData(0, 0, canvas.width, canvas.height);
+  // The bytes of a picture's packed form, given in base64.
+  function packedBytes(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) {
+      bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
   }
 
   // The decimal separator of the user's regional format.
@@ -1677,13 +1675,11 @@
   }
 
   function startModule(background, state) {
-    const bytes = background.data.length;
-    const pointer = module._malloc(bytes);
-    module.HEAPU8.set(background.data, pointer);
+    const pointer = module._malloc(background.length);
+    module.HEAPU8.set(background, pointer);
     try {
       withString(decimalSeparator(), (separator) => module._vc_start(
-          state.temperature, state.automaticScaling, pointer, background.width,
-          background.height, separator));
+          state.temperature, state.automaticScaling, pointer, background.length, separator));
     } finally {
       module._free(pointer);
     }
@@ -1707,10 +1703,10 @@
   loadScript(`pictures_${language}.js`)
     .then(() => {
       controls.get('Image2').src = globalThis.VARELDO_PICTURES.axis_caption;
-      return Promise.all([loadingModule,
-                          decodePicture(globalThis.VARELDO_PICTURES.plot_background)]);
+      return loadingModule;
     })
-    .then(([loaded, background]) => {
+    .then((loaded) => {
+      const background = packedBytes(globalThis.VARELDO_PICTURES.plot_background);
       module = loaded;
       module.page = view;
       bindButtons();
