@@ -263,10 +263,19 @@ Extended exponentArgument(Operands& operands) {
   return exponent == 0 ? Extended::regular(f.negative(), 0, std::uint64_t{1} << 63) : f;
 }
 
+// 2⁻⁸ ≤ |f| < ½, where 2^f − 1 is worked out in fixed point, most arguments the exponential
+// hands it.
+Extended fixedPointArgument(Operands& operands) {
+  return operands.regular(-static_cast<std::int32_t>(operands.next() % 7) - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnaryOperation,
     testing::Values(
         UnaryCase{"2^f − 1 where the exponential uses it", 1000000, exponentArgument,
+                  calc::twoToThePowerMinusOne,
+                  [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_exp2m1(r, x, MPFR_RNDN); }},
+        UnaryCase{"2^f − 1 in fixed point", 1000000, fixedPointArgument,
                   calc::twoToThePowerMinusOne,
                   [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_exp2m1(r, x, MPFR_RNDN); }},
         UnaryCase{"2^f − 1 anywhere", 20000, [](Operands& o) { return o.any(); },
@@ -275,6 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnaryCase{"natural logarithm", 100000, [](Operands& o) { return o.any(); },
                   calc::naturalLog,
                   [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_log(r, x, MPFR_RNDN); }},
+        UnaryCase{
+            "natural logarithm from 1/16 to 2⁶⁴, the colour's temperatures among them", 200000,
+            [](Operands& o) {
+              return abs(o.regular(static_cast<std::int32_t>(o.next() % 68) - 3));
+            },
+            calc::naturalLog, [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_log(r, x, MPFR_RNDN); }},
         UnaryCase{"natural logarithm near one", 20000,
                   [](Operands& o) { return abs(o.near(Extended{1})); }, calc::naturalLog,
                   [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_log(r, x, MPFR_RNDN); }},
