@@ -565,13 +565,13 @@ bool decided(Extended v) { return v.kind() != Kind::NaN; }
                                                               std::int64_t exp2, Wide error) {
   const int length = soft::bitLength(sig);
   const int dropped = length - soft::kExtendedFormat.precision;
-  const Wide rest = sig & ((Wide{1} << dropped) - 1);
-  const Wide half = Wide{1} << (dropped - 1);
+  const Wide rest = sig & (soft::shiftLeft(1, dropped) - 1);
+  const Wide half = soft::shiftLeft(1, dropped - 1);
   if ((rest > half ? rest - half : half - rest) <= error) {
     return kUndecided;
   }
   const auto top = static_cast<std::int32_t>(length + exp2);
-  std::uint64_t units = static_cast<std::uint64_t>(sig >> dropped);
+  std::uint64_t units = static_cast<std::uint64_t>(soft::shiftRight(sig, dropped));
   if (rest > half && ++units == 0) {  // rounded up into the next binade
     return Extended::regular(negative, top + 1, std::uint64_t{1} << 63);
   }
@@ -650,7 +650,7 @@ Extended fixedTwoToThePowerMinusOne(Extended f) {
   constexpr int kStepShift = 128 - kTableBits;  // |f| · 2¹²⁸ in steps of 2⁻¹⁰
   constexpr Wide kStep = Wide{1} << kStepShift;
   // |f| · 2¹²⁸, exactly: 64 + exponent ≤ 63 keeps it below 2¹²⁷.
-  const Wide magnitude = Wide{f.significand()} << (64 + f.exponent());
+  const Wide magnitude = soft::shiftLeft(f.significand(), 64 + f.exponent());
   auto steps = static_cast<int>(magnitude >> kStepShift);
   Wide rest = magnitude - Wide{static_cast<unsigned>(steps)} * kStep;
   if (f.negative() && rest != 0) {  // k = −⌈1024 |f|⌉
