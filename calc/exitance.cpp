@@ -29,7 +29,8 @@ Extended RadiationFactor(Extended wavelength) {
 ExitanceAtTemperature::ExitanceAtTemperature(std::int32_t temperature)
     : thermalEnergy_(Extended{temperature} * kBoltzmann) {}
 
-[[gnu::flatten]] Extended ExitanceAtTemperature::operator()(Extended wavelength, Extended factor) const {
+[[gnu::flatten]] Extended ExitanceAtTemperature::operator()(Extended wavelength,
+                                                            Extended factor) const {
   const Extended x = kPlanckTimesLight / (thermalEnergy_ * wavelength);
   return (kOne / (extendedExp(x) - kOne)) * factor;
 }

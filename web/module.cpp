@@ -100,7 +100,6 @@ std::optional<calc::Band> bandOf(int fromNm, int toNm) {
   return fromNm == 0 ? std::nullopt : std::optional<calc::Band>(calc::Band{fromNm, toNm});
 }
 
-// The plot background from `width` × `height` pixels of 4 bytes (R, G, B, A), alpha ignored.
 // The parts of `text` between the separators.
 std::vector<std::string> splitAt(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -128,8 +127,8 @@ EMSCRIPTEN_KEEPALIVE bool vc_start(int temperature, bool automaticScaling,
       background->height() != calc::kPlotHeight) {
     return false;
   }
-  gPage = std::make_unique<web::Page>(gView, temperature, automaticScaling,
-                                      std::move(*background), separator);
+  gPage = std::make_unique<web::Page>(gView, temperature, automaticScaling, std::move(*background),
+                                      separator);
   gPage->start();
   return true;
 }

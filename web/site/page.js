@@ -1656,7 +1656,6 @@
     });
   }
 
-  // A picture's pixels, 4 bytes each (R, G, B, A), decoded by the browser.
   // The bytes of a picture's packed form, given in base64.
   function packedBytes(text) {
     const binary = atob(text);
