@@ -34,14 +34,22 @@ struct StepRange {
   std::int64_t last;
 };
 
-Walk walkFor(TPoint from, TPoint to) {
+// The pixels of a line from `from` to `to`, its end left out: the steps along its longer axis.
+std::int64_t stepsOf(TPoint from, TPoint to) {
+  return std::max(std::llabs(std::int64_t{to.X} - from.X), std::llabs(std::int64_t{to.Y} - from.Y));
+}
+
+// The walk with its coordinates taken from the area's top left corner.
+Walk walkFor(TPoint from, TPoint to, const PixelArea& area) {
   const std::int64_t dx = std::int64_t{to.X} - from.X;
   const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  const std::int64_t x = std::int64_t{from.X} - area.left;
+  const std::int64_t y = std::int64_t{from.Y} - area.top;
   const auto sign = [](std::int64_t d) -> std::int64_t { return d < 0 ? -1 : 1; };
   if (std::llabs(dx) >= std::llabs(dy)) {
-    return {true, from.X, sign(dx), std::llabs(dx), from.Y, sign(dy), std::llabs(dy)};
+    return {true, x, sign(dx), std::llabs(dx), y, sign(dy), std::llabs(dy)};
   }
-  return {false, from.Y, sign(dy), std::llabs(dy), from.X, sign(dx), std::llabs(dx)};
+  return {false, y, sign(dy), std::llabs(dy), x, sign(dx), std::llabs(dx)};
 }
 
 // The values v for which start + step·v lies within 0..size − 1.
@@ -67,7 +75,8 @@ std::int64_t firstStepReaching(const Walk& walk, std::int64_t offset) {
   return step >= walk.major ? walk.major : static_cast<std::int64_t>(step);
 }
 
-// The steps whose pixels lie inside a picture of the given width and height.
+// The steps whose pixels lie inside an area of the given width and height, the walk's
+// coordinates taken from its top left corner.
 StepRange visibleSteps(const Walk& walk, std::int64_t width, std::int64_t height) {
   const std::int64_t majorEnd = walk.majorStart + walk.majorStep * walk.major;
   const std::int64_t minorEnd = walk.minorStart + walk.minorStep * walk.minor;
@@ -103,19 +112,19 @@ StepState stateAt(const Walk& walk, std::int64_t step) {
           static_cast<std::int64_t>(scaled % twiceMajor)};
 }
 
-// Hands the pixels of the given steps, all inside the picture, to plot(x, y), with the
-// incremental Bresenham error started at the first of them.
+// Hands the pixels of the given steps, all inside the area, to plot(x, y, k), k the step, with
+// the incremental Bresenham error started at the first of them.
 template <typename Plot>
-void plotSteps(const Walk& walk, StepRange steps, Plot plot) {
+void plotSteps(const Walk& walk, StepRange steps, const PixelArea& area, Plot plot) {
   const std::int64_t twiceMajor = 2 * walk.major;
   const StepState start = stateAt(walk, steps.first);
   std::int64_t error = start.error;
   std::int64_t along = walk.majorStart + walk.majorStep * steps.first;
   std::int64_t across = walk.minorStart + walk.minorStep * start.offset;
   for (std::int64_t k = steps.first; k <= steps.last; ++k) {
-    const auto a = static_cast<int>(along);
-    const auto b = static_cast<int>(across);
-    plot(walk.xMajor ? a : b, walk.xMajor ? b : a);
+    const auto x = static_cast<int>((walk.xMajor ? along : across) + area.left);
+    const auto y = static_cast<int>((walk.xMajor ? across : along) + area.top);
+    plot(x, y, k);
     along += walk.majorStep;
     error += 2 * walk.minor;
     if (error >= twiceMajor) {
@@ -125,36 +134,79 @@ void plotSteps(const Walk& walk, StepRange steps, Plot plot) {
   }
 }
 
-// Whether every pixel between two points, on both axes, lies on one side of the picture.
-bool missesThePicture(TPoint from, TPoint to, int width, int height) {
-  const auto beside = [](std::int32_t a, std::int32_t b, int size) {
-    return (a < 0 && b < 0) || (a >= size && b >= size);
+// Whether every pixel between two points, on both axes, lies on one side of the area.
+bool missesTheArea(TPoint from, TPoint to, const PixelArea& area) {
+  const auto beside = [](std::int64_t a, std::int64_t b, std::int64_t low, std::int64_t size) {
+    return (a < low && b < low) || (a >= low + size && b >= low + size);
   };
-  return beside(from.X, to.X, width) || beside(from.Y, to.Y, height);
+  return beside(from.X, to.X, area.left, area.width) ||
+         beside(from.Y, to.Y, area.top, area.height);
 }
 
-// Hands every pixel of the line inside a width × height picture to plot(x, y).
+// Hands every pixel of the line inside the area to plot(x, y, k), the pixel after k steps
+// from `from`.
 template <typename Plot>
-void traceLine(TPoint from, TPoint to, int width, int height, Plot plot) {
-  if (from == to || missesThePicture(from, to, width, height)) {
+void traceLine(TPoint from, TPoint to, const PixelArea& area, Plot plot) {
+  if (from == to || missesTheArea(from, to, area)) {
     return;
   }
-  const Walk walk = walkFor(from, to);
-  const StepRange steps = visibleSteps(walk, width, height);
+  const Walk walk = walkFor(from, to, area);
+  const StepRange steps = visibleSteps(walk, area.width, area.height);
   if (steps.first <= steps.last) {
-    plotSteps(walk, steps, plot);
+    plotSteps(walk, steps, area, plot);
   }
 }
 
 }  // namespace
 
 void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour) {
-  traceLine(from, to, picture.width(), picture.height(),
-            [&picture, colour](int x, int y) { picture.setPixel(x, y, colour); });
+  traceLine(from, to, {0, 0, picture.width(), picture.height()},
+            [&picture, colour](int x, int y, std::int64_t) { picture.setPixel(x, y, colour); });
 }
 
 void drawLine(PixelMask& mask, TPoint from, TPoint to) {
-  traceLine(from, to, mask.width(), mask.height(), [&mask](int x, int y) { mask.set(x, y); });
+  traceLine(from, to, {0, 0, mask.width(), mask.height()},
+            [&mask](int x, int y, std::int64_t) { mask.set(x, y); });
+}
+
+void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePattern pattern,
+                   std::vector<TPoint>& pixels) {
+  if (points.empty()) {
+    return;
+  }
+  const bool solid = pattern.off <= 0;
+  const std::int64_t period = std::int64_t{pattern.on} + pattern.off;
+  const auto drawn = [solid, &pattern, period](std::int64_t along) {
+    return solid || along % period < pattern.on;
+  };
+  std::int64_t before = 0;  // steps along the polyline before the segment being traced
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    // The pattern's place is worked out where a segment's visible steps begin, then counted on.
+    std::int64_t next = -1;
+    std::int64_t phase = 0;
+    traceLine(points[i], points[i + 1], area,
+              [&](int x, int y, std::int64_t step) {
+                if (solid) {
+                  pixels.push_back({x, y});
+                  return;
+                }
+                if (step != next) {
+                  phase = (before + step) % period;
+                }
+                next = step + 1;
+                if (phase < pattern.on) {
+                  pixels.push_back({x, y});
+                }
+                phase = phase + 1 == period ? 0 : phase + 1;
+              });
+    before += stepsOf(points[i], points[i + 1]);
+  }
+  const TPoint last = points.back();
+  if (std::int64_t{last.X} - area.left >= 0 && std::int64_t{last.X} - area.left < area.width &&
+      std::int64_t{last.Y} - area.top >= 0 && std::int64_t{last.Y} - area.top < area.height &&
+      drawn(before)) {
+    pixels.push_back(last);
+  }
 }
 
 }  // namespace plot

@@ -5,6 +5,9 @@
 // One-pixel lines on a Bitmap or a PixelMask, rasterised in the unbounded plane of signed 32-bit
 // coordinates and clipped to the picture without moving a pixel.
 
+#include <span>
+#include <vector>
+
 #include "plot/bitmap.h"
 #include "plot/geometry.h"
 #include "plot/pixel_mask.h"
@@ -22,5 +25,28 @@ void drawLine(Bitmap& picture, TPoint from, TPoint to, Colour colour);
 
 // The same line's pixels set in a mask.
 void drawLine(PixelMask& mask, TPoint from, TPoint to);
+
+// The pattern a polyline is drawn in: `on` pixels drawn, then `off` pixels left out, counted in
+// steps along the line from its first point; with `off` 0 every pixel is drawn.
+struct LinePattern {
+  int on;
+  int off;
+};
+
+// The pixels from (left, top) to (left + width − 1, top + height − 1).
+struct PixelArea {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// Appends to `pixels` the pixels of the polyline through `points` that lie inside `area` and
+// that `pattern` draws: each segment's as drawLine rasterises it, and the last point's. Every
+// segment takes as many steps of the pattern as it has pixels, inside the area or not, so the
+// pattern does not depend on where the area cuts the line; the segments that miss the area
+// cost next to nothing. A point drawn twice is appended twice.
+void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePattern pattern,
+                   std::vector<TPoint>& pixels);
 
 }  // namespace plot

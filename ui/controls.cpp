@@ -269,7 +269,16 @@ void Image::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Image::paintComposed(QPainter& painter, const QRect& exposed) {
+void Image::paintComposedWith(QPainter& painter, const QRegion& region, const Composer& over) {
+  if (!compose_) {
+    return;
+  }
+  for (const QRect& part : region) {
+    paintComposed(painter, part & pictureRect(), over);
+  }
+}
+
+void Image::paintComposed(QPainter& painter, const QRect& exposed, const Composer& over) {
   if (exposed.isEmpty()) {
     return;
   }
@@ -278,6 +287,9 @@ void Image::paintComposed(QPainter& painter, const QRect& exposed) {
   }
   forEachStrip(exposed, [&](const QRect& area) {
     compose_(area, strip_);
+    if (over) {
+      over(area, strip_);
+    }
     painter.drawImage(area.topLeft(), strip_, QRect(QPoint(0, 0), area.size()));
   });
 }

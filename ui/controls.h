@@ -156,6 +156,12 @@ class Image : public QWidget {
   // picture is first asked for, so that a picture nobody looks at costs nothing. For a
   // control of fixed size, whose layout does not wait for the picture.
   void setPictureLoader(std::function<QImage()> load);
+  // Paints the composed picture's part within `region` onto `painter`, as a repaint of this
+  // control does, with `over` drawing on each strip of rows before it is painted: for a layer
+  // over the control that shows the picture with more on it. Without a composed picture it
+  // paints nothing.
+  void paintComposedWith(QPainter& painter, const QRegion& region, const Composer& over);
+  bool composed() const { return compose_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -165,7 +171,7 @@ class Image : public QWidget {
  private:
   void takePictureSize(QSize size);
   QRect pictureRect() const;
-  void paintComposed(QPainter& painter, const QRect& exposed);
+  void paintComposed(QPainter& painter, const QRect& exposed, const Composer& over = nullptr);
   // Calls paintStrip(area) for the exposed rectangle cut into strips of rows, top-down.
   template <class PaintStrip>
   static void forEachStrip(const QRect& exposed, PaintStrip paintStrip);

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,122 @@ TEST(LineClipping, FarEndpointsKeepEveryPixel) {
   };
   for (const auto& [from, to] : lines) {
     expectSameAsUnclipped(from, to, 13, 9);
+  }
+}
+
+// A traced polyline as rows of characters: '#' where a pixel was handed out, '.' elsewhere.
+CharPicture tracedChars(const std::vector<TPoint>& points, int width, int height,
+                        LinePattern pattern) {
+  std::vector<TPoint> pixels;
+  tracePolyline(points, {0, 0, width, height}, pattern, pixels);
+  CharPicture rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '.'));
+  for (const TPoint pixel : pixels) {
+    rows[static_cast<std::size_t>(pixel.Y)][static_cast<std::size_t>(pixel.X)] = '#';
+  }
+  return rows;
+}
+
+struct PolylineCase {
+  const char* why;
+  std::vector<TPoint> points;
+  LinePattern pattern;
+  CharPicture expected;  // worked out by hand: pixel k along the line is drawn when k mod 3 < 2
+  friend void PrintTo(const PolylineCase& row, std::ostream* out) { *out << row.why; }
+};
+
+class PolylineRule : public ::testing::TestWithParam<PolylineCase> {};
+
+TEST_P(PolylineRule, DrawsExactlyTheExpectedPixels) {
+  const PolylineCase& row = GetParam();
+  EXPECT_EQ(tracedChars(row.points, static_cast<int>(row.expected.front().size()),
+                        static_cast<int>(row.expected.size()), row.pattern),
+            row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PolylineRule,
+    ::testing::Values(
+        PolylineCase{"solid_includes_the_last_point",
+                     {{0, 0}, {4, 0}, {4, 2}},
+                     {0, 0},
+                     {"#####", "....#", "....#"}},
+        PolylineCase{"dashes_from_the_first_point", {{0, 0}, {9, 0}}, {2, 1}, {"##.##.##.#"}},
+        PolylineCase{"dashes_run_on_round_a_corner",
+                     {{0, 0}, {4, 0}, {4, 3}},
+                     {2, 1},
+                     {"##.##", ".....", "....#", "....#"}},
+        PolylineCase{"dashes_counted_outside_the_picture",
+                     {{-4, 0}, {6, 0}},
+                     {2, 1},
+                     {"#.##.#"}},
+        PolylineCase{"a_single_point", {{1, 1}}, {2, 1}, {"...", ".#.", "..."}},
+        PolylineCase{"no_points", {}, {0, 0}, {"..."}}),
+    caseName<PolylineCase>);
+
+// The plain rasterisation of a patterned polyline: each segment's pixels in turn, numbered
+// along the whole line, kept when the pattern draws them and they fall inside the area.
+std::vector<TPoint> unclippedPolyline(const std::vector<TPoint>& points, const PixelArea& area,
+                                      LinePattern pattern) {
+  std::vector<TPoint> pixels;
+  std::int64_t along = 0;
+  const auto keep = [&](std::int64_t x, std::int64_t y) {
+    const bool drawn = pattern.off == 0 || along % (pattern.on + pattern.off) < pattern.on;
+    if (drawn && x >= area.left && x < area.left + area.width && y >= area.top &&
+        y < area.top + area.height) {
+      pixels.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+    }
+    ++along;
+  };
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const std::int64_t dx = std::int64_t{points[i + 1].X} - points[i].X;
+    const std::int64_t dy = std::int64_t{points[i + 1].Y} - points[i].Y;
+    const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    for (std::int64_t k = 0; k < steps; ++k) {
+      const auto offset = [&](std::int64_t d) {
+        const std::int64_t magnitude = (2 * k * std::llabs(d) + steps) / (2 * steps);
+        return d < 0 ? -magnitude : magnitude;
+      };
+      keep(points[i].X + offset(dx), points[i].Y + offset(dy));
+    }
+  }
+  if (!points.empty()) {
+    keep(points.back().X, points.back().Y);
+  }
+  return pixels;
+}
+
+// Random polylines around a small picture or a part of it, and ones that leave it by a million
+// pixels and come back, as a steep curve's spike does: the pixels and the pattern's phase where
+// the line comes back are the plain rasterisation's.
+TEST(PolylineClipping, KeepsEveryPixelAndThePatternsPhase) {
+  const std::vector<PixelArea> areas{{0, 0, 13, 9}, {4, 3, 6, 5}, {-7, -2, 5, 30}};
+  std::mt19937 generator(20270104);
+  std::uniform_int_distribution<std::int32_t> coordinate(-30, 30);
+  const std::vector<LinePattern> patterns{{0, 0}, {8, 4}, {2, 3}};
+  for (int i = 0; i < 300; ++i) {
+    std::vector<TPoint> points(6);
+    for (TPoint& point : points) {
+      point = {coordinate(generator), coordinate(generator)};
+    }
+    const LinePattern pattern = patterns[static_cast<std::size_t>(i) % patterns.size()];
+    for (const PixelArea& area : areas) {
+      std::vector<TPoint> traced;
+      tracePolyline(points, area, pattern, traced);
+      EXPECT_EQ(traced, unclippedPolyline(points, area, pattern)) << "polyline " << i;
+    }
+  }
+  const std::vector<std::vector<TPoint>> spikes{
+      {{0, 5}, {1, 7}, {2, -1600000}, {3, 6}, {12, 2}},
+      {{-1000001, 4}, {5, 5}, {6, 1000000}, {7, 8}},
+  };
+  for (const std::vector<TPoint>& points : spikes) {
+    for (const LinePattern pattern : patterns) {
+      for (const PixelArea& area : areas) {
+        std::vector<TPoint> traced;
+        tracePolyline(points, area, pattern, traced);
+        EXPECT_EQ(traced, unclippedPolyline(points, area, pattern));
+      }
+    }
   }
 }
 

@@ -5,11 +5,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygon>
 #include <algorithm>
-#include <cmath>
+#include <span>
 #include <utility>
 
+#include "plot/line.h"
+#include "ui/controls.h"
 #include "ui/layout_fonts.h"
 
 namespace ui {
@@ -20,46 +21,18 @@ constexpr int kLabelPixelSize = 12;         // [px] height of a temperature labe
 constexpr int kLabelGap = 4;                // [px] between a curve's maximum and its label
 constexpr std::size_t kSamplesPerPart = 8;  // of a curve, in one rectangle of its region
 
-// Draws the curve's segments that reach into `area`, each run of them as one polyline, so that
-// a repaint of part of the picture passes over the rest. A dashed curve's pattern runs on from
-// the curve's start, whichever part is drawn.
-void drawSegmentsWithin(QPainter& painter, const PlacedCurve& curve, const QRect& area) {
-  const calc::CurvePointTable& points = curve.points;
-  const auto reaches = [&points, &area](std::size_t i) {
-    return std::max(points[i].X, points[i + 1].X) >= area.left() &&
-           std::min(points[i].X, points[i + 1].X) <= area.right() &&
-           std::max(points[i].Y, points[i + 1].Y) >= area.top() &&
-           std::min(points[i].Y, points[i + 1].Y) <= area.bottom();
-  };
-  QPen pen(curve.colour, 1);
-  const bool dashed = curve.dash.off > 0;
-  // [px] how far along segment i takes the pattern; a solid line needs no lengths.
-  const auto length = [&points, dashed](std::size_t i) {
-    return dashed ? std::hypot(double(points[i + 1].X - points[i].X),
-                               double(points[i + 1].Y - points[i].Y))
-                  : 0.0;
-  };
-  if (dashed) {
-    pen.setDashPattern({qreal(curve.dash.on), qreal(curve.dash.off)});
-  }
-  double along = 0;  // [px] the curve's length before sample i
-  QPolygon line;
-  for (std::size_t i = 0; i + 1 < calc::kCurveSampleCount; ++i) {
-    if (!reaches(i)) {
-      along += length(i);
-      continue;
-    }
-    if (dashed) {
-      pen.setDashOffset(along);
-    }
-    painter.setPen(pen);
-    line.clear();
-    line << QPoint(points[i].X, points[i].Y);
-    for (; i + 1 < calc::kCurveSampleCount && reaches(i); ++i) {
-      line << QPoint(points[i + 1].X, points[i + 1].Y);
-      along += length(i);
-    }
-    painter.drawPolyline(line);
+QImage transparentLayer(const QSize& size) {
+  QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  return layer;
+}
+
+void paintLabels(QPainter& painter, const std::vector<PlacedCurve>& curves,
+                 const std::vector<KeptCurveLabel>& labels) {
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    painter.setPen(curves[i].colour);
+    painter.setFont(labels[i].font);
+    painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
   }
 }
 
@@ -127,16 +100,21 @@ class TouchedCells {
         bands_((picture.height() + kCellHeight - 1) / kCellHeight),
         cells_(static_cast<std::size_t>(columns_ * bands_)) {}
 
-  void add(const QRect& area) {
-    const QRect inside = area & picture_;
-    if (inside.isEmpty()) {
+  // The cells that pixels from (left, top) to (right, bottom), both included, lie in.
+  void add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    const auto first = static_cast<int>(std::max<std::int64_t>(left, 0));
+    const auto last = static_cast<int>(std::min<std::int64_t>(right, picture_.right()));
+    const auto high = static_cast<int>(std::max<std::int64_t>(top, 0));
+    const auto low = static_cast<int>(std::min<std::int64_t>(bottom, picture_.bottom()));
+    if (first > last || high > low) {
       return;
     }
-    for (int band = inside.top() / kCellHeight; band <= inside.bottom() / kCellHeight; ++band) {
+    for (int band = high / kCellHeight; band <= low / kCellHeight; ++band) {
       const auto row = cells_.begin() + band * columns_;
-      std::fill(row + inside.left() / kCellWidth, row + inside.right() / kCellWidth + 1, true);
+      std::fill(row + first / kCellWidth, row + last / kCellWidth + 1, std::uint8_t{1});
     }
   }
+  void add(const QRect& area) { add(area.left(), area.top(), area.right(), area.bottom()); }
 
   QRegion region() const {
     std::vector<QRect> runs;
@@ -168,7 +146,7 @@ class TouchedCells {
   QRect picture_;
   int columns_;
   int bands_;
-  std::vector<bool> cells_;
+  std::vector<std::uint8_t> cells_;
 };
 
 // The bounding rectangles of the curve's segments, a few samples at a time, a pixel wider.
@@ -185,11 +163,68 @@ void addSegmentParts(TouchedCells& cells, const calc::CurvePointTable& points) {
       top = std::min(top, points[i].Y);
       bottom = std::max(bottom, points[i].Y);
     }
-    cells.add(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1));
+    cells.add(std::int64_t{left} - 1, std::int64_t{top} - 1, std::int64_t{right} + 1,
+              std::int64_t{bottom} + 1);
   }
 }
 
 }  // namespace
+
+LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize& picture,
+                             const QRect& area)
+    : columns_((picture.width() + kCellWidth - 1) / kCellWidth),
+      starts_(static_cast<std::size_t>(columns_ * ((picture.height() + kCellHeight - 1) /
+                                                    kCellHeight)) + 1) {
+  const QRect within = area & QRect(QPoint(0, 0), picture);
+  std::vector<Pixel> traced;
+  std::vector<calc::TPoint> points;
+  for (const PlacedCurve& curve : curves) {
+    points.clear();
+    plot::tracePolyline(std::span(curve.points.data(), calc::kCurveSampleCount),
+                        {within.left(), within.top(), within.width(), within.height()},
+                        {curve.dash.on, curve.dash.off}, points);
+    const QRgb colour = curve.colour.rgb();
+    for (const calc::TPoint point : points) {
+      traced.push_back({point.X, point.Y, colour});
+    }
+  }
+  // A counting sort by cell, which keeps the order of the pixels within each cell.
+  for (const Pixel& pixel : traced) {
+    ++starts_[cellOf(pixel) + 1];
+  }
+  for (std::size_t cell = 1; cell < starts_.size(); ++cell) {
+    starts_[cell] += starts_[cell - 1];
+  }
+  pixels_.resize(traced.size());
+  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  for (const Pixel& pixel : traced) {
+    pixels_[next[cellOf(pixel)]++] = pixel;
+  }
+}
+
+std::size_t LinePixelGrid::cellOf(const Pixel& pixel) const {
+  return static_cast<std::size_t>((pixel.y / kCellHeight) * columns_ + pixel.x / kCellWidth);
+}
+
+void LinePixelGrid::put(const QRect& area, QImage& rows) const {
+  if (pixels_.empty() || area.isEmpty()) {
+    return;
+  }
+  uchar* const bits = rows.bits();
+  const qsizetype stride = rows.bytesPerLine();
+  for (int band = area.top() / kCellHeight; band <= area.bottom() / kCellHeight; ++band) {
+    for (int column = area.left() / kCellWidth; column <= area.right() / kCellWidth; ++column) {
+      const auto cell = static_cast<std::size_t>(band * columns_ + column);
+      for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
+        const Pixel& pixel = pixels_[i];
+        if (area.contains(pixel.x, pixel.y)) {
+          reinterpret_cast<QRgb*>(bits + (pixel.y - area.top()) * stride)[pixel.x - area.left()] =
+              pixel.colour;
+        }
+      }
+    }
+  }
+}
 
 void KeptCurves::keep(std::int32_t temperature) {
   if (set_.keep(temperature)) {
@@ -243,21 +278,11 @@ std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
 }
 
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
-                     const std::vector<KeptCurveLabel>& labels, const QRect& area) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    drawSegmentsWithin(painter, curves[i], area);
-    painter.setPen(curves[i].colour);
-    painter.setFont(labels[i].font);
-    painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
-  }
-  painter.restore();
-}
-
-void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const QSize& picture, const QRect& area) {
-  paintKeptCurves(painter, curves, placeLabels(curves, picture, painter.font()), area);
+  QImage lines = transparentLayer(picture);
+  LinePixelGrid(curves, picture, lines.rect()).put(lines.rect(), lines);
+  painter.drawImage(area.topLeft(), lines, area);
+  paintLabels(painter, curves, placeLabels(curves, picture, painter.font()));
 }
 
 QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
@@ -274,15 +299,16 @@ QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
 
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves) {
   QImage seen = picture.convertToFormat(QImage::Format_RGB32);
+  LinePixelGrid(curves, seen.size(), seen.rect()).put(seen.rect(), seen);
   {
     QPainter painter(&seen);
     painter.setFont(defaultWindowFont());  // the labels' font, as the window shows them
-    paintKeptCurves(painter, curves, seen.size(), seen.rect());
+    paintLabels(painter, curves, placeLabels(curves, seen.size(), painter.font()));
   }
   return seen.convertToFormat(QImage::Format_RGB888);
 }
 
-KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
+KeptCurvesOverlay::KeptCurvesOverlay(Image* picture) : QWidget(picture), picture_(picture) {
   setObjectName(QStringLiteral("KeptCurvesOverlay"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -293,7 +319,9 @@ KeptCurvesOverlay::KeptCurvesOverlay(QWidget* picture) : QWidget(picture) {
 QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, const calc::CurvePlacement& placement) {
   const QRegion before = drawn_;
   placed_ = placeKeptCurves(kept, placement);
-  setGeometry(parentWidget()->rect());
+  setGeometry(picture_->rect());
+  setAttribute(Qt::WA_OpaquePaintEvent,
+               picture_->composed() && picture_->testAttribute(Qt::WA_OpaquePaintEvent));
   setVisible(!placed_.empty());
   const bool sameFont = font() == labelsFont_ && labelScale_ == labelsScale_;
   labels_ = placeLabels(placed_, size(), font(), sameFont ? labels_ : std::vector<KeptCurveLabel>{},
@@ -301,12 +329,26 @@ QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, const calc::CurvePlac
   labelsFont_ = font();
   labelsScale_ = labelScale_;
   drawn_ = regionOfKeptCurves(placed_, labels_, size());
+  traceLines(visibleRegion().boundingRect());
   return before + drawn_;
 }
 
+// The lines are traced where the layer shows, and again when a repaint reaches beyond that.
+void KeptCurvesOverlay::traceLines(const QRect& area) {
+  traced_ = area;
+  lines_ = LinePixelGrid(placed_, size(), area);
+}
+
+// Over a composed picture the layer paints the picture itself with the lines in it, so that
+// the picture beneath is not painted first and no layer is blended over it.
 void KeptCurvesOverlay::paintEvent(QPaintEvent* event) {
+  if (!traced_.contains(event->rect())) {
+    traceLines(event->rect() | visibleRegion().boundingRect());
+  }
   QPainter painter(this);
-  paintKeptCurves(painter, placed_, labels_, event->rect());
+  picture_->paintComposedWith(painter, event->region(),
+                              [this](const QRect& area, QImage& rows) { lines_.put(area, rows); });
+  paintLabels(painter, placed_, labels_);
 }
 
 }  // namespace ui

@@ -31,6 +31,8 @@ class QPainter;
 
 namespace ui {
 
+class Image;
+
 // The kept curves' one source: the overlay, the saved values and the picture read them here.
 // The set itself is the calculator's (calc/kept_curves.h); this model tells when it changes.
 class KeptCurves : public QObject {
@@ -98,12 +100,9 @@ std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const std::vector<KeptCurveLabel>& known = {},
                                         qreal scale = 1);
 
-// Draws placed curves and their labels onto a painter over a plot picture: one-pixel lines
-// without smoothing, each in its dash pattern, in picture pixels, the labels in their fonts. Only
-// the segments that reach into `area` are drawn; the painter clips.
-void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
-                     const std::vector<KeptCurveLabel>& labels, const QRect& area);
-// The same with the labels placed for a picture of size `picture` in the painter's font.
+// Draws placed curves onto a painter over a plot picture of size `picture`: one-pixel lines
+// without smoothing (plot::tracePolyline's), each in its dash pattern, in picture pixels, the
+// lines' part within `area`; then their labels, placed in the painter's font, over all lines.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const QSize& picture, const QRect& area);
 
@@ -117,12 +116,42 @@ QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
 // RGB.
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves);
 
-// A transparent layer over the plot picture that shows the kept curves. It takes no mouse
-// input and shows only while curves are kept.
+// The pixels of placed curves' lines in a picture, each in its curve's colour and dash pattern
+// (plot::tracePolyline's one-pixel lines), kept by the cell of a grid they lie in, so that those
+// within a part of the picture are found without passing over the rest.
+class LinePixelGrid {
+ public:
+  LinePixelGrid() = default;
+  // The pixels within `area` of a picture of size `picture`.
+  LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize& picture, const QRect& area);
+
+  // Sets the pixels within `area` of the picture in `rows` (32 bits a pixel, opaque, the
+  // area's top left at its top left), the later curves' over the earlier.
+  void put(const QRect& area, QImage& rows) const;
+
+ private:
+  struct Pixel {
+    std::int32_t x;
+    std::int32_t y;
+    QRgb colour;
+  };
+  static constexpr int kCellWidth = 64;   // [px]
+  static constexpr int kCellHeight = 16;  // [px]
+
+  std::size_t cellOf(const Pixel& pixel) const;
+
+  int columns_ = 0;
+  std::vector<std::uint32_t> starts_;  // cell c's pixels: pixels_[starts_[c]] up to starts_[c + 1]
+  std::vector<Pixel> pixels_;
+};
+
+// A layer over the plot picture that shows the kept curves. It takes no mouse input and shows
+// only while curves are kept. It paints the composed plot picture with the curves in it, in
+// place of the picture's own repaint, and is opaque where that picture covers it.
 class KeptCurvesOverlay : public QWidget {
   Q_OBJECT
  public:
-  explicit KeptCurvesOverlay(QWidget* picture);
+  explicit KeptCurvesOverlay(Image* picture);
 
   // Places the kept curves as the current curve is placed, after they or the current curve changed,
   // and shows the layer while curves are kept. Returns where the curves were and where they are
@@ -137,7 +166,12 @@ class KeptCurvesOverlay : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void traceLines(const QRect& area);
+
+  Image* picture_;
   std::vector<PlacedCurve> placed_;
+  LinePixelGrid lines_;                 // placed_'s, within traced_
+  QRect traced_;
   std::vector<KeptCurveLabel> labels_;  // in labelsFont_
   QFont labelsFont_;                    // this layer's font when labels_ were laid out
   qreal labelScale_ = 1;

@@ -207,6 +207,13 @@ QRegion PlotTools::curveRedrawn() {
   return moved;
 }
 
+void PlotTools::repaintPicture(const QRegion& area) {
+  context_.picture->update(area);
+  if (overlay_->isVisible()) {
+    overlay_->update(area);
+  }
+}
+
 // A scroll moves the kept curves' layer with the picture; it is repainted whole all the same,
 // as after any other change of what the plot shows.
 void PlotTools::scrolled() {
@@ -218,7 +225,7 @@ void PlotTools::scrolled() {
 
 void PlotTools::keptCurvesChanged() {
   clear_->setEnabled(!kept_.empty());
-  context_.picture->update(curveRedrawn());
+  repaintPicture(curveRedrawn());
 }
 
 void PlotTools::keepCurve() { kept_.keep(context_.state->Temperature); }
@@ -288,7 +295,7 @@ void PlotTools::setLarge(bool large) {
   overlay_->setLabelScale(scale);
   readout_->setTextScale(scale);
   explorer_->setTextScale(scale);
-  context_.picture->update(curveRedrawn());
+  repaintPicture(curveRedrawn());
 }
 
 void PlotTools::openLessonFile() {

@@ -109,6 +109,9 @@ class PlotTools : public QObject {
   // The plot picture has been redrawn for the calculator's current state. Returns the part of
   // the picture to repaint for the tools: where the kept curves were and are now.
   QRegion curveRedrawn();
+  // Repaints `area` of the plot picture with the layers over it. Where the kept curves' layer
+  // paints the picture itself, the picture's own repaint would be left out for it.
+  void repaintPicture(const QRegion& area);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

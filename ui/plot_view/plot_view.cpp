@@ -102,7 +102,7 @@ void PlotView::drawCurve(const calc::CurvePointTable& points) {
   // One repaint of the picture, with the tools' layers over it, for all that changed.
   changed += tools_->curveRedrawn();
   if (!changed.isEmpty()) {
-    context_->picture->update(changed);
+    tools_->repaintPicture(changed);
   }
 }
 
