@@ -139,8 +139,7 @@ bool missesTheArea(TPoint from, TPoint to, const PixelArea& area) {
   const auto beside = [](std::int64_t a, std::int64_t b, std::int64_t low, std::int64_t size) {
     return (a < low && b < low) || (a >= low + size && b >= low + size);
   };
-  return beside(from.X, to.X, area.left, area.width) ||
-         beside(from.Y, to.Y, area.top, area.height);
+  return beside(from.X, to.X, area.left, area.width) || beside(from.Y, to.Y, area.top, area.height);
 }
 
 // Hands every pixel of the line inside the area to plot(x, y, k), the pixel after k steps
@@ -150,11 +149,30 @@ void traceLine(TPoint from, TPoint to, const PixelArea& area, Plot plot) {
   if (from == to || missesTheArea(from, to, area)) {
     return;
   }
+  if (stepsOf(from, to) == 1) {  // the start pixel alone
+    const std::int64_t x = std::int64_t{from.X} - area.left;
+    const std::int64_t y = std::int64_t{from.Y} - area.top;
+    if (x >= 0 && x < area.width && y >= 0 && y < area.height) {
+      plot(from.X, from.Y, 0);
+    }
+    return;
+  }
   const Walk walk = walkFor(from, to, area);
   const StepRange steps = visibleSteps(walk, area.width, area.height);
   if (steps.first <= steps.last) {
     plotSteps(walk, steps, area, plot);
   }
+}
+
+// along mod period, for along ≥ 0, without a 64-bit division where it can.
+std::int64_t placeAfter(std::int64_t along, std::int64_t period) {
+  if (along < 2 * period) {
+    return along < period ? along : along - period;
+  }
+  if (along <= std::int64_t{UINT32_MAX}) {
+    return static_cast<std::uint32_t>(along) % static_cast<std::uint32_t>(period);
+  }
+  return along % period;
 }
 
 }  // namespace
@@ -171,40 +189,59 @@ void drawLine(PixelMask& mask, TPoint from, TPoint to) {
 
 void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePattern pattern,
                    std::vector<TPoint>& pixels) {
+  // Points at the end that lie right of the area, as a sweep's do beyond the part shown, add
+  // no pixel, nor do the segments between them: the pixels before them are the same without.
+  const std::int64_t right = std::int64_t{area.left} + area.width;
+  std::size_t count = points.size();
+  while (count > 1 && points[count - 1].X >= right && points[count - 2].X >= right) {
+    --count;
+  }
+  points = points.first(count);
   if (points.empty()) {
     return;
   }
   const bool solid = pattern.off <= 0;
   const std::int64_t period = std::int64_t{pattern.on} + pattern.off;
-  const auto drawn = [solid, &pattern, period](std::int64_t along) {
-    return solid || along % period < pattern.on;
-  };
-  std::int64_t before = 0;  // steps along the polyline before the segment being traced
+  // The pattern's place at a segment's first pixel is place + pending, modulo the period: the
+  // steps of segments that miss the area are only added up, and taken into the place where a
+  // segment reaches it.
+  std::int64_t place = 0;  // 0 ≤ place < period
+  std::int64_t pending = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    // The pattern's place is worked out where a segment's visible steps begin, then counted on.
-    std::int64_t next = -1;
-    std::int64_t phase = 0;
-    traceLine(points[i], points[i + 1], area,
-              [&](int x, int y, std::int64_t step) {
-                if (solid) {
-                  pixels.push_back({x, y});
-                  return;
-                }
-                if (step != next) {
-                  phase = (before + step) % period;
-                }
-                next = step + 1;
-                if (phase < pattern.on) {
-                  pixels.push_back({x, y});
-                }
-                phase = phase + 1 == period ? 0 : phase + 1;
-              });
-    before += stepsOf(points[i], points[i + 1]);
+    const TPoint from = points[i];
+    const TPoint to = points[i + 1];
+    if (missesTheArea(from, to, area)) {
+      pending += solid ? 0 : stepsOf(from, to);
+      continue;
+    }
+    if (!solid) {
+      place = placeAfter(place + pending, period);
+      pending = stepsOf(from, to);
+    }
+    std::int64_t next = 0;
+    std::int64_t phase = place;
+    traceLine(from, to, area, [&](int x, int y, std::int64_t step) {
+      if (solid) {
+        pixels.push_back({x, y});
+        return;
+      }
+      if (step != next) {
+        phase = (place + step) % period;
+      }
+      next = step + 1;
+      if (phase < pattern.on) {
+        pixels.push_back({x, y});
+      }
+      phase = phase + 1 == period ? 0 : phase + 1;
+    });
+  }
+  if (!solid) {
+    place = placeAfter(place + pending, period);
   }
   const TPoint last = points.back();
   if (std::int64_t{last.X} - area.left >= 0 && std::int64_t{last.X} - area.left < area.width &&
       std::int64_t{last.Y} - area.top >= 0 && std::int64_t{last.Y} - area.top < area.height &&
-      drawn(before)) {
+      (solid || place < pattern.on)) {
     pixels.push_back(last);
   }
 }

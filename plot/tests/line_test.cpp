@@ -170,7 +170,8 @@ CharPicture tracedChars(const std::vector<TPoint>& points, int width, int height
                         LinePattern pattern) {
   std::vector<TPoint> pixels;
   tracePolyline(points, {0, 0, width, height}, pattern, pixels);
-  CharPicture rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '.'));
+  CharPicture rows(static_cast<std::size_t>(height),
+                   std::string(static_cast<std::size_t>(width), '.'));
   for (const TPoint pixel : pixels) {
     rows[static_cast<std::size_t>(pixel.Y)][static_cast<std::size_t>(pixel.X)] = '#';
   }
@@ -206,10 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0}, {4, 0}, {4, 3}},
                      {2, 1},
                      {"##.##", ".....", "....#", "....#"}},
-        PolylineCase{"dashes_counted_outside_the_picture",
-                     {{-4, 0}, {6, 0}},
-                     {2, 1},
-                     {"#.##.#"}},
+        PolylineCase{"dashes_counted_outside_the_picture", {{-4, 0}, {6, 0}}, {2, 1}, {"#.##.#"}},
         PolylineCase{"a_single_point", {{1, 1}}, {2, 1}, {"...", ".#.", "..."}},
         PolylineCase{"no_points", {}, {0, 0}, {"..."}}),
     caseName<PolylineCase>);

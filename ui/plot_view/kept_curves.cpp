@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -17,9 +20,9 @@ namespace ui {
 
 namespace {
 
-constexpr int kLabelPixelSize = 12;         // [px] height of a temperature label's font
-constexpr int kLabelGap = 4;                // [px] between a curve's maximum and its label
-constexpr std::size_t kSamplesPerPart = 8;  // of a curve, in one rectangle of its region
+constexpr int kLabelPixelSize = 12;  // [px] height of a temperature label's font
+constexpr int kLabelGap = 4;         // [px] between a curve's maximum and its label
+constexpr int kLabelMargin = 2;      // [px] a label's picture reaches beyond its box
 
 QImage transparentLayer(const QSize& size) {
   QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -27,13 +30,61 @@ QImage transparentLayer(const QSize& size) {
   return layer;
 }
 
-void paintLabels(QPainter& painter, const std::vector<PlacedCurve>& curves,
-                 const std::vector<KeptCurveLabel>& labels) {
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    painter.setPen(curves[i].colour);
-    painter.setFont(labels[i].font);
-    painter.drawStaticText(labels[i].box.topLeft(), labels[i].text);
+// Puts the part within `area` of each label's picture over `rows` (32 bits a pixel,
+// premultiplied, the area's top left at its top left): source over, channel by channel.
+void blendLabels(const std::vector<KeptCurveLabel>& labels, const QRect& area, QImage& rows) {
+  for (const KeptCurveLabel& label : labels) {
+    const QRect placed(label.box.topLeft() - QPoint(kLabelMargin, kLabelMargin),
+                       label.image.size());
+    if (placed.right() < area.left() || placed.left() > area.right() ||
+        placed.bottom() < area.top() || placed.top() > area.bottom()) {
+      continue;  // the usual case: most parts of a repaint hold no label
+    }
+    uchar* const bits = rows.bits();
+    const qsizetype stride = rows.bytesPerLine();
+    const QRect part = placed & area;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(label.image.constScanLine(y - placed.top()));
+      auto* to = reinterpret_cast<QRgb*>(bits + (y - area.top()) * stride);
+      for (int x = part.left(); x <= part.right(); ++x) {
+        const QRgb source = from[x - placed.left()];
+        if (source == 0) {
+          continue;
+        }
+        QRgb& target = to[x - area.left()];
+        const uint keep = 255 - qAlpha(source);
+        // (target · keep) / 255 rounded, exactly, without a division
+        const auto channel = [&](int shift) {
+          const uint kept = (target >> shift & 0xff) * keep + 128;
+          return ((source >> shift & 0xff) + ((kept + (kept >> 8)) >> 8)) << shift;
+        };
+        target = channel(24) | channel(16) | channel(8) | channel(0);
+      }
+    }
   }
+}
+
+// The label's text in its colour over transparent pixels, a margin wider than its box on
+// every side for the smoothed edges of its glyphs.
+QImage labelImage(const QString& text, const QColor& colour, const QFont& font,
+                  const QFontMetrics& metrics, int width) {
+  QImage image(width + 2 * kLabelMargin, metrics.height() + 2 * kLabelMargin,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(colour);
+  painter.drawText(kLabelMargin, kLabelMargin + metrics.ascent(), text);
+  return image;
+}
+
+// Where the labels are painted: their boxes, a margin wider for the glyphs' smoothed edges.
+std::vector<QRect> labelBoxes(const std::vector<KeptCurveLabel>& labels) {
+  std::vector<QRect> boxes;
+  for (const KeptCurveLabel& label : labels) {
+    boxes.push_back(label.box.adjusted(-kLabelMargin, -kLabelMargin, kLabelMargin, kLabelMargin));
+  }
+  return boxes;
 }
 
 QFont labelFont(QFont font, qreal scale = 1) {
@@ -48,30 +99,38 @@ QString labelText(const PlacedCurve& curve) {
 
 // Where the label goes: its baseline right of and above the maximum, moved into the picture
 // where the maximum lies near or beyond its edge.
-// A label's text is laid out and measured once and reused while its curve stays kept.
+// A label's text is measured and drawn once and reused while its curve stays kept: `known`
+// labels are in `font`, and `metrics` is asked for only to measure a new one.
 KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const QFont& font,
-                          const QFontMetrics& metrics, const std::vector<KeptCurveLabel>& known) {
+                          const std::function<const QFontMetrics&()>& metrics,
+                          const std::vector<KeptCurveLabel>& known) {
   const QString text = labelText(curve);
-  const auto same = std::find_if(known.begin(), known.end(), [&text](const KeptCurveLabel& k) {
-    return k.text.text() == text;
-  });
+  const auto same =
+      std::find_if(known.begin(), known.end(), [&text, &curve](const KeptCurveLabel& k) {
+        return k.text == text && k.colour == curve.colour;
+      });
   KeptCurveLabel label;
   label.font = font;
+  label.text = text;
+  label.colour = curve.colour;
   int width = 0;
+  int ascent = 0;
+  int height = 0;
   if (same != known.end()) {
-    label.text = same->text;
+    label.image = same->image;
     width = same->box.width();
+    ascent = same->origin.y() - same->box.top();
+    height = same->box.height();
   } else {
-    label.text = QStaticText(text);
-    label.text.setTextFormat(Qt::PlainText);
-    label.text.prepare(QTransform(), font);
-    width = metrics.horizontalAdvance(text);
+    width = metrics().horizontalAdvance(text);
+    ascent = metrics().ascent();
+    height = metrics().height();
+    label.image = labelImage(text, curve.colour, font, metrics(), width);
   }
   const calc::TPoint top = calc::LabelAnchor(curve.points, picture.width());
-  label.origin = {
-      std::clamp(top.X + kLabelGap, 0, picture.width() - width),
-      std::clamp(top.Y - kLabelGap, metrics.ascent(), picture.height() - metrics.descent())};
-  label.box = QRect(label.origin.x(), label.origin.y() - metrics.ascent(), width, metrics.height());
+  label.origin = {std::clamp(top.X + kLabelGap, 0, picture.width() - width),
+                  std::clamp(top.Y - kLabelGap, ascent, picture.height() - (height - ascent))};
+  label.box = QRect(label.origin.x(), label.origin.y() - ascent, width, height);
   return label;
 }
 
@@ -89,121 +148,50 @@ void stack(std::vector<KeptCurveLabel>& labels, int height) {
   }
 }
 
-// The cells of a grid over a picture that a drawing touches. As a region, they are the runs of
-// touched cells in each band of rows: few rectangles, made in the order a region keeps them,
-// however many parts were added.
-class TouchedCells {
- public:
-  explicit TouchedCells(const QSize& picture)
-      : picture_(QPoint(0, 0), picture),
-        columns_((picture.width() + kCellWidth - 1) / kCellWidth),
-        bands_((picture.height() + kCellHeight - 1) / kCellHeight),
-        cells_(static_cast<std::size_t>(columns_ * bands_)) {}
-
-  // The cells that pixels from (left, top) to (right, bottom), both included, lie in.
-  void add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    const auto first = static_cast<int>(std::max<std::int64_t>(left, 0));
-    const auto last = static_cast<int>(std::min<std::int64_t>(right, picture_.right()));
-    const auto high = static_cast<int>(std::max<std::int64_t>(top, 0));
-    const auto low = static_cast<int>(std::min<std::int64_t>(bottom, picture_.bottom()));
-    if (first > last || high > low) {
-      return;
-    }
-    for (int band = high / kCellHeight; band <= low / kCellHeight; ++band) {
-      const auto row = cells_.begin() + band * columns_;
-      std::fill(row + first / kCellWidth, row + last / kCellWidth + 1, std::uint8_t{1});
-    }
-  }
-  void add(const QRect& area) { add(area.left(), area.top(), area.right(), area.bottom()); }
-
-  QRegion region() const {
-    std::vector<QRect> runs;
-    for (int band = 0; band < bands_; ++band) {
-      const auto row = cells_.begin() + band * columns_;
-      for (int column = 0; column < columns_;) {
-        if (!row[column]) {
-          ++column;
-          continue;
-        }
-        const int first = column;
-        while (column < columns_ && row[column]) {
-          ++column;
-        }
-        runs.push_back(QRect(QPoint(first * kCellWidth, band * kCellHeight),
-                             QPoint(column * kCellWidth - 1, (band + 1) * kCellHeight - 1)) &
-                       picture_);
-      }
-    }
-    QRegion region;
-    region.setRects(runs.data(), static_cast<int>(runs.size()));
-    return region;
-  }
-
- private:
-  static constexpr int kCellWidth = 64;   // [px]
-  static constexpr int kCellHeight = 16;  // [px]
-
-  QRect picture_;
-  int columns_;
-  int bands_;
-  std::vector<std::uint8_t> cells_;
-};
-
-// The bounding rectangles of the curve's segments, a few samples at a time, a pixel wider.
-void addSegmentParts(TouchedCells& cells, const calc::CurvePointTable& points) {
-  for (std::size_t first = 0; first + 1 < calc::kCurveSampleCount; first += kSamplesPerPart) {
-    const std::size_t end = std::min(first + kSamplesPerPart + 1, calc::kCurveSampleCount);
-    int left = points[first].X;
-    int right = left;
-    int top = points[first].Y;
-    int bottom = top;
-    for (std::size_t i = first + 1; i < end; ++i) {
-      left = std::min(left, points[i].X);
-      right = std::max(right, points[i].X);
-      top = std::min(top, points[i].Y);
-      bottom = std::max(bottom, points[i].Y);
-    }
-    cells.add(std::int64_t{left} - 1, std::int64_t{top} - 1, std::int64_t{right} + 1,
-              std::int64_t{bottom} + 1);
-  }
-}
-
 }  // namespace
 
 LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize& picture,
                              const QRect& area)
-    : columns_((picture.width() + kCellWidth - 1) / kCellWidth),
-      starts_(static_cast<std::size_t>(columns_ * ((picture.height() + kCellHeight - 1) /
-                                                    kCellHeight)) + 1) {
+    : columns_((picture.width() + kCellWidth - 1) / kCellWidth) {
   const QRect within = area & QRect(QPoint(0, 0), picture);
-  std::vector<Pixel> traced;
-  std::vector<calc::TPoint> points;
+  std::vector<calc::TPoint> traced;  // the curves' pixels, one curve after the other
+  std::vector<std::size_t> ends;     // where each curve's pixels end in `traced`
   for (const PlacedCurve& curve : curves) {
-    points.clear();
     plot::tracePolyline(std::span(curve.points.data(), calc::kCurveSampleCount),
                         {within.left(), within.top(), within.width(), within.height()},
-                        {curve.dash.on, curve.dash.off}, points);
-    const QRgb colour = curve.colour.rgb();
-    for (const calc::TPoint point : points) {
-      traced.push_back({point.X, point.Y, colour});
-    }
+                        {curve.dash.on, curve.dash.off}, traced);
+    ends.push_back(traced.size());
+  }
+  if (traced.empty()) {
+    return;
   }
   // A counting sort by cell, which keeps the order of the pixels within each cell.
-  for (const Pixel& pixel : traced) {
-    ++starts_[cellOf(pixel) + 1];
+  const auto cells =
+      static_cast<std::size_t>(columns_ * ((picture.height() + kCellHeight - 1) / kCellHeight));
+  starts_.assign(cells + 1, 0);
+  extents_.assign(cells, Extent{});
+  for (const calc::TPoint point : traced) {
+    const std::size_t cell = cellOf(point.X, point.Y);
+    ++starts_[cell + 1];
+    extents_[cell].add(point.X, point.Y, point.X, point.Y);
   }
   for (std::size_t cell = 1; cell < starts_.size(); ++cell) {
     starts_[cell] += starts_[cell - 1];
   }
   pixels_.resize(traced.size());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (const Pixel& pixel : traced) {
-    pixels_[next[cellOf(pixel)]++] = pixel;
+  std::size_t begin = 0;
+  for (std::size_t curve = 0; curve < curves.size(); ++curve) {
+    const QRgb colour = curves[curve].colour.rgb();
+    for (std::size_t i = begin; i < ends[curve]; ++i) {
+      pixels_[next[cellOf(traced[i].X, traced[i].Y)]++] = {traced[i].X, traced[i].Y, colour};
+    }
+    begin = ends[curve];
   }
 }
 
-std::size_t LinePixelGrid::cellOf(const Pixel& pixel) const {
-  return static_cast<std::size_t>((pixel.y / kCellHeight) * columns_ + pixel.x / kCellWidth);
+std::size_t LinePixelGrid::cellOf(int x, int y) const {
+  return static_cast<std::size_t>((y / kCellHeight) * columns_ + x / kCellWidth);
 }
 
 void LinePixelGrid::put(const QRect& area, QImage& rows) const {
@@ -217,13 +205,72 @@ void LinePixelGrid::put(const QRect& area, QImage& rows) const {
       const auto cell = static_cast<std::size_t>(band * columns_ + column);
       for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
         const Pixel& pixel = pixels_[i];
-        if (area.contains(pixel.x, pixel.y)) {
+        if (pixel.x >= area.left() && pixel.x <= area.right() && pixel.y >= area.top() &&
+            pixel.y <= area.bottom()) {
           reinterpret_cast<QRgb*>(bits + (pixel.y - area.top()) * stride)[pixel.x - area.left()] =
               pixel.colour;
         }
       }
     }
   }
+}
+
+QRegion LinePixelGrid::changedRegion(const LinePixelGrid& before, const LinePixelGrid& after,
+                                     const std::vector<QRect>& boxes, const QSize& picture) {
+  const QRect whole(QPoint(0, 0), picture);
+  const int columns = (picture.width() + kCellWidth - 1) / kCellWidth;
+  const int bands = (picture.height() + kCellHeight - 1) / kCellHeight;
+  const auto laidOut = [columns](const LinePixelGrid& grid) {
+    return grid.extents_.empty() || grid.columns_ == columns;
+  };
+  if (!laidOut(before) || !laidOut(after)) {
+    return whole;  // laid out for another picture: everything may have moved
+  }
+  std::vector<Extent> cells(static_cast<std::size_t>(columns * bands));
+  for (const LinePixelGrid* grid : {&before, &after}) {
+    for (std::size_t cell = 0; cell < grid->extents_.size(); ++cell) {
+      cells[cell].add(grid->extents_[cell]);
+    }
+  }
+  for (const QRect& box : boxes) {
+    const QRect inside = box & whole;
+    for (int band = inside.top() / kCellHeight; band <= inside.bottom() / kCellHeight; ++band) {
+      for (int column = inside.left() / kCellWidth; column <= inside.right() / kCellWidth;
+           ++column) {
+        const QRect part =
+            inside & QRect(column * kCellWidth, band * kCellHeight, kCellWidth, kCellHeight);
+        cells[static_cast<std::size_t>(band * columns + column)].add(part.left(), part.top(),
+                                                                     part.right(), part.bottom());
+      }
+    }
+  }
+  // In each band, a rectangle for each run of cells with something in them, as narrow as what
+  // they hold and as high as all the band holds: a region's own banded form.
+  std::vector<QRect> runs;
+  for (int band = 0; band < bands; ++band) {
+    const auto row = cells.begin() + band * columns;
+    Extent inBand;
+    for (int column = 0; column < columns; ++column) {
+      inBand.add(row[column]);
+    }
+    if (inBand.empty()) {
+      continue;
+    }
+    for (int column = 0; column < columns;) {
+      if (row[column].empty()) {
+        ++column;
+        continue;
+      }
+      Extent run;
+      for (; column < columns && !row[column].empty(); ++column) {
+        run.add(row[column]);
+      }
+      runs.push_back(QRect(QPoint(run.left, inBand.top), QPoint(run.right, inBand.bottom)));
+    }
+  }
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
+  return region;
 }
 
 void KeptCurves::keep(std::int32_t temperature) {
@@ -266,8 +313,14 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept,
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const QSize& picture, const QFont& font,
                                         const std::vector<KeptCurveLabel>& known, qreal scale) {
-  const QFont labels = labelFont(font, scale);
-  const QFontMetrics metrics(labels);
+  const QFont labels = known.empty() ? labelFont(font, scale) : known.front().font;
+  std::optional<QFontMetrics> measured;
+  const auto metrics = [&measured, &labels]() -> const QFontMetrics& {
+    if (!measured) {
+      measured.emplace(labels);
+    }
+    return *measured;
+  };
   std::vector<KeptCurveLabel> placed;
   placed.reserve(curves.size());
   for (const PlacedCurve& curve : curves) {
@@ -279,32 +332,17 @@ std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
 
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const QSize& picture, const QRect& area) {
-  QImage lines = transparentLayer(picture);
-  LinePixelGrid(curves, picture, lines.rect()).put(lines.rect(), lines);
-  painter.drawImage(area.topLeft(), lines, area);
-  paintLabels(painter, curves, placeLabels(curves, picture, painter.font()));
-}
-
-QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
-                           const std::vector<KeptCurveLabel>& labels, const QSize& picture) {
-  TouchedCells cells(picture);
-  for (const PlacedCurve& curve : curves) {
-    addSegmentParts(cells, curve.points);
-  }
-  for (const KeptCurveLabel& label : labels) {
-    cells.add(label.box.adjusted(-2, -2, 2, 2));
-  }
-  return cells.region();
+  QImage layer = transparentLayer(picture);
+  LinePixelGrid(curves, picture, layer.rect()).put(layer.rect(), layer);
+  blendLabels(placeLabels(curves, picture, painter.font()), layer.rect(), layer);
+  painter.drawImage(area.topLeft(), layer, area);
 }
 
 QImage withKeptCurves(const QImage& picture, const std::vector<PlacedCurve>& curves) {
   QImage seen = picture.convertToFormat(QImage::Format_RGB32);
   LinePixelGrid(curves, seen.size(), seen.rect()).put(seen.rect(), seen);
-  {
-    QPainter painter(&seen);
-    painter.setFont(defaultWindowFont());  // the labels' font, as the window shows them
-    paintLabels(painter, curves, placeLabels(curves, seen.size(), painter.font()));
-  }
+  // The labels in the window's font, as the window shows them.
+  blendLabels(placeLabels(curves, seen.size(), defaultWindowFont()), seen.rect(), seen);
   return seen.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -317,20 +355,22 @@ KeptCurvesOverlay::KeptCurvesOverlay(Image* picture) : QWidget(picture), picture
 }
 
 QRegion KeptCurvesOverlay::refresh(const KeptCurves& kept, const calc::CurvePlacement& placement) {
-  const QRegion before = drawn_;
   placed_ = placeKeptCurves(kept, placement);
   setGeometry(picture_->rect());
   setAttribute(Qt::WA_OpaquePaintEvent,
                picture_->composed() && picture_->testAttribute(Qt::WA_OpaquePaintEvent));
   setVisible(!placed_.empty());
+  std::vector<QRect> boxes = labelBoxes(labels_);
   const bool sameFont = font() == labelsFont_ && labelScale_ == labelsScale_;
   labels_ = placeLabels(placed_, size(), font(), sameFont ? labels_ : std::vector<KeptCurveLabel>{},
                         labelScale_);
   labelsFont_ = font();
   labelsScale_ = labelScale_;
-  drawn_ = regionOfKeptCurves(placed_, labels_, size());
+  const std::vector<QRect> now = labelBoxes(labels_);
+  boxes.insert(boxes.end(), now.begin(), now.end());
+  const LinePixelGrid before = std::move(lines_);
   traceLines(visibleRegion().boundingRect());
-  return before + drawn_;
+  return LinePixelGrid::changedRegion(before, lines_, boxes, size());
 }
 
 // The lines are traced where the layer shows, and again when a repaint reaches beyond that.
@@ -346,9 +386,10 @@ void KeptCurvesOverlay::paintEvent(QPaintEvent* event) {
     traceLines(event->rect() | visibleRegion().boundingRect());
   }
   QPainter painter(this);
-  picture_->paintComposedWith(painter, event->region(),
-                              [this](const QRect& area, QImage& rows) { lines_.put(area, rows); });
-  paintLabels(painter, placed_, labels_);
+  picture_->paintComposedWith(painter, event->region(), [this](const QRect& area, QImage& rows) {
+    lines_.put(area, rows);
+    blendLabels(labels_, area, rows);
+  });
 }
 
 }  // namespace ui

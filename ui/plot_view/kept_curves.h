@@ -14,12 +14,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -83,18 +84,21 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept,
                                          const calc::CurvePlacement& placement);
 
 // Where a kept curve's temperature is written: the start of its baseline, the box it fills
-// (its top the baseline less the font's ascent), and the text, laid out in the label font.
+// (its top the baseline less the font's ascent), and the text, drawn in the label font and the
+// curve's colour over transparent pixels, reaching a little beyond the box.
 struct KeptCurveLabel {
   QPoint origin;
   QRect box;
-  QStaticText text;
-  QFont font;  // the label font the text is laid out in
+  QString text;
+  QColor colour;
+  QImage image;
+  QFont font;  // the label font the text is drawn in
 };
 
 // The labels of placed curves in a plot picture of size `picture`, in the label font made
 // from `font` (`scale` times its usual size), each near its curve's maximum and inside the
-// picture, stacked where they would overlap. The texts of `known` labels, laid out in the same
-// font, are reused.
+// picture, stacked where they would overlap. The pictures of `known` labels, which must be in
+// that label font, are reused.
 std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
                                         const QSize& picture, const QFont& font,
                                         const std::vector<KeptCurveLabel>& known = {},
@@ -105,12 +109,6 @@ std::vector<KeptCurveLabel> placeLabels(const std::vector<PlacedCurve>& curves,
 // lines' part within `area`; then their labels, placed in the painter's font, over all lines.
 void paintKeptCurves(QPainter& painter, const std::vector<PlacedCurve>& curves,
                      const QSize& picture, const QRect& area);
-
-// A part of a picture of size `picture` that holds all paintKeptCurves paints for `curves`
-// and `labels`: each run of a few samples' segments and each label, a pixel wider, widened to
-// whole cells of 64 × 16 pixels.
-QRegion regionOfKeptCurves(const std::vector<PlacedCurve>& curves,
-                           const std::vector<KeptCurveLabel>& labels, const QSize& picture);
 
 // `picture` with the placed curves drawn over it, their labels in the window's font, in 24-bit
 // RGB.
@@ -129,19 +127,44 @@ class LinePixelGrid {
   // area's top left at its top left), the later curves' over the earlier.
   void put(const QRect& area, QImage& rows) const;
 
+  // A part of a picture of size `picture` that holds the pixels of both grids' lines (`before`
+  // may be empty) and the `boxes`: narrow rectangles, a few in each band of rows.
+  static QRegion changedRegion(const LinePixelGrid& before, const LinePixelGrid& after,
+                               const std::vector<QRect>& boxes, const QSize& picture);
+
  private:
   struct Pixel {
     std::int32_t x;
     std::int32_t y;
     QRgb colour;
   };
+  // The smallest rectangle holding the pixels added to it.
+  struct Extent {
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
+
+    bool empty() const { return left > right; }
+    void add(int fromX, int fromY, int toX, int toY) {
+      left = std::min(left, fromX);
+      top = std::min(top, fromY);
+      right = std::max(right, toX);
+      bottom = std::max(bottom, toY);
+    }
+    void add(const Extent& other) { add(other.left, other.top, other.right, other.bottom); }
+  };
   static constexpr int kCellWidth = 64;   // [px]
   static constexpr int kCellHeight = 16;  // [px]
 
-  std::size_t cellOf(const Pixel& pixel) const;
+  // The cell that pixel (x, y) of the picture lies in.
+  std::size_t cellOf(int x, int y) const;
 
   int columns_ = 0;
-  std::vector<std::uint32_t> starts_;  // cell c's pixels: pixels_[starts_[c]] up to starts_[c + 1]
+  // With pixels only: cell c's pixels are pixels_[starts_[c]] up to starts_[c + 1], and
+  // extents_[c] holds them.
+  std::vector<std::uint32_t> starts_;
+  std::vector<Extent> extents_;
   std::vector<Pixel> pixels_;
 };
 
@@ -170,13 +193,12 @@ class KeptCurvesOverlay : public QWidget {
 
   Image* picture_;
   std::vector<PlacedCurve> placed_;
-  LinePixelGrid lines_;                 // placed_'s, within traced_
+  LinePixelGrid lines_;  // placed_'s, within traced_
   QRect traced_;
   std::vector<KeptCurveLabel> labels_;  // in labelsFont_
   QFont labelsFont_;                    // this layer's font when labels_ were laid out
   qreal labelScale_ = 1;
   qreal labelsScale_ = 1;  // labelScale_ when labels_ were laid out
-  QRegion drawn_;          // where placed_ and labels_ are painted
 };
 
 }  // namespace ui
