@@ -207,16 +207,31 @@ void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePa
   // segment reaches it.
   std::int64_t place = 0;  // 0 ≤ place < period
   std::int64_t pending = 0;
+  const auto inside = [&area](TPoint point) {
+    const std::int64_t x = std::int64_t{point.X} - area.left;
+    const std::int64_t y = std::int64_t{point.Y} - area.top;
+    return x >= 0 && x < area.width && y >= 0 && y < area.height;
+  };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const TPoint from = points[i];
     const TPoint to = points[i + 1];
+    const std::int64_t steps = stepsOf(from, to);
+    if (steps == 0) {
+      continue;
+    }
     if (missesTheArea(from, to, area)) {
-      pending += solid ? 0 : stepsOf(from, to);
+      pending += steps;
       continue;
     }
     if (!solid) {
       place = placeAfter(place + pending, period);
-      pending = stepsOf(from, to);
+    }
+    pending = steps;
+    if (steps == 1) {  // most of a sweep's segments: their start pixel alone
+      if (inside(from) && (solid || place < pattern.on)) {
+        pixels.push_back(from);
+      }
+      continue;
     }
     std::int64_t next = 0;
     std::int64_t phase = place;
@@ -238,11 +253,8 @@ void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePa
   if (!solid) {
     place = placeAfter(place + pending, period);
   }
-  const TPoint last = points.back();
-  if (std::int64_t{last.X} - area.left >= 0 && std::int64_t{last.X} - area.left < area.width &&
-      std::int64_t{last.Y} - area.top >= 0 && std::int64_t{last.Y} - area.top < area.height &&
-      (solid || place < pattern.on)) {
-    pixels.push_back(last);
+  if (inside(points.back()) && (solid || place < pattern.on)) {
+    pixels.push_back(points.back());
   }
 }
 
