@@ -248,9 +248,7 @@ void Image::showEvent(QShowEvent* event) {
 void Image::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (compose_) {
-    for (const QRect& part : event->region()) {
-      paintComposed(painter, part & pictureRect());
-    }
+    paintComposed(painter, event->region(), nullptr);
     return;
   }
   const QRect exposed = event->rect() & pictureRect();
@@ -270,27 +268,60 @@ void Image::paintEvent(QPaintEvent* event) {
 }
 
 void Image::paintComposedWith(QPainter& painter, const QRegion& region, const Composer& over) {
-  if (!compose_) {
-    return;
-  }
-  for (const QRect& part : region) {
-    paintComposed(painter, part & pictureRect(), over);
+  if (compose_) {
+    paintComposed(painter, region, over);
   }
 }
 
-void Image::paintComposed(QPainter& painter, const QRect& exposed, const Composer& over) {
-  if (exposed.isEmpty()) {
-    return;
-  }
-  if (strip_.width() < exposed.width()) {
-    strip_ = QImage(exposed.width(), kStripRows, QImage::Format_RGB32);
-  }
-  forEachStrip(exposed, [&](const QRect& area) {
-    compose_(area, strip_);
-    if (over) {
-      over(area, strip_);
+// A region keeps its rectangles in bands, each band's with one top and one height, left to
+// right. A band's rectangles are put together side by side in the strip and painted in one copy
+// of the span they lie in, which the painter clips to the region being painted.
+void Image::paintComposed(QPainter& painter, const QRegion& region, const Composer& over) {
+  const QRect picture = pictureRect();
+  for (auto band = region.begin(); band != region.end();) {
+    auto bandEnd = band;
+    while (bandEnd != region.end() && bandEnd->top() == band->top() &&
+           bandEnd->height() == band->height()) {
+      ++bandEnd;
     }
-    painter.drawImage(area.topLeft(), strip_, QRect(QPoint(0, 0), area.size()));
+    const QRect span =
+        QRect(QPoint(band->left(), band->top()), QPoint((bandEnd - 1)->right(), band->bottom())) &
+        picture;
+    if (!span.isEmpty()) {
+      paintBand(painter, span, band, bandEnd, over);
+    }
+    band = bandEnd;
+  }
+}
+
+void Image::makeIn(const QRect& area, QImage& rows, const Composer& over) const {
+  compose_(area, rows);
+  if (over) {
+    over(area, rows);
+  }
+}
+
+void Image::paintBand(QPainter& painter, const QRect& span, const QRect* first, const QRect* end,
+                      const Composer& over) {
+  if (strip_.width() < span.width()) {
+    strip_ = QImage(span.width(), kStripRows, QImage::Format_RGB32);
+  }
+  const qsizetype stride = strip_.bytesPerLine();
+  forEachStrip(span, [&](const QRect& rows) {
+    for (const QRect* part = first; part != end; ++part) {
+      const QRect area = QRect(part->left(), rows.top(), part->width(), rows.height()) & span;
+      if (area.isEmpty()) {
+        continue;
+      }
+      if (area.left() == span.left()) {  // at the strip's own start: no view of it needed
+        makeIn(area, strip_, over);
+        continue;
+      }
+      QImage at(strip_.bits() + (area.left() - span.left()) * qsizetype{sizeof(QRgb)}, area.width(),
+                area.height(), stride, QImage::Format_RGB32);
+      makeIn(area, at, over);
+    }
+    painter.drawImage(rows.topLeft(), strip_, QRect(QPoint(0, 0), rows.size()));
   });
 }
 

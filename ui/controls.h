@@ -171,7 +171,12 @@ class Image : public QWidget {
  private:
   void takePictureSize(QSize size);
   QRect pictureRect() const;
-  void paintComposed(QPainter& painter, const QRect& exposed, const Composer& over = nullptr);
+  void paintComposed(QPainter& painter, const QRegion& region, const Composer& over);
+  // Puts the picture's `area` together at the top left of `rows`, `over` drawn on it.
+  void makeIn(const QRect& area, QImage& rows, const Composer& over) const;
+  // The rectangles first..end of one band of a region, within `span`.
+  void paintBand(QPainter& painter, const QRect& span, const QRect* first, const QRect* end,
+                 const Composer& over);
   // Calls paintStrip(area) for the exposed rectangle cut into strips of rows, top-down.
   template <class PaintStrip>
   static void forEachStrip(const QRect& exposed, PaintStrip paintStrip);
