@@ -30,12 +30,16 @@ QImage transparentLayer(const QSize& size) {
   return layer;
 }
 
+// The part of the picture a label's image covers.
+QRect imageRect(const KeptCurveLabel& label) {
+  return QRect(label.box.topLeft() + label.imageOffset, label.image.size());
+}
+
 // Puts the part within `area` of each label's picture over `rows` (32 bits a pixel,
 // premultiplied, the area's top left at its top left): source over, channel by channel.
 void blendLabels(const std::vector<KeptCurveLabel>& labels, const QRect& area, QImage& rows) {
   for (const KeptCurveLabel& label : labels) {
-    const QRect placed(label.box.topLeft() - QPoint(kLabelMargin, kLabelMargin),
-                       label.image.size());
+    const QRect placed = imageRect(label);
     if (placed.right() < area.left() || placed.left() > area.right() ||
         placed.bottom() < area.top() || placed.top() > area.bottom()) {
       continue;  // the usual case: most parts of a repaint hold no label
@@ -48,10 +52,11 @@ void blendLabels(const std::vector<KeptCurveLabel>& labels, const QRect& area, Q
       auto* to = reinterpret_cast<QRgb*>(bits + (y - area.top()) * stride);
       for (int x = part.left(); x <= part.right(); ++x) {
         const QRgb source = from[x - placed.left()];
-        if (source == 0) {
+        QRgb& target = to[x - area.left()];
+        if (qAlpha(source) == 255 || source == 0) {
+          target = source == 0 ? target : source;
           continue;
         }
-        QRgb& target = to[x - area.left()];
         const uint keep = 255 - qAlpha(source);
         // (target · keep) / 255 rounded, exactly, without a division
         const auto channel = [&](int shift) {
@@ -64,25 +69,36 @@ void blendLabels(const std::vector<KeptCurveLabel>& labels, const QRect& area, Q
   }
 }
 
-// The label's text in its colour over transparent pixels, a margin wider than its box on
-// every side for the smoothed edges of its glyphs.
-QImage labelImage(const QString& text, const QColor& colour, const QFont& font,
-                  const QFontMetrics& metrics, int width) {
-  QImage image(width + 2 * kLabelMargin, metrics.height() + 2 * kLabelMargin,
+// Draws the label's text in its colour over transparent pixels, with a margin around its box
+// for the smoothed edges of its glyphs, and keeps the part that holds any of them.
+void drawLabel(KeptCurveLabel& label, const QFontMetrics& metrics) {
+  QImage image(label.box.width() + 2 * kLabelMargin, label.box.height() + 2 * kLabelMargin,
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(colour);
-  painter.drawText(kLabelMargin, kLabelMargin + metrics.ascent(), text);
-  return image;
+  {
+    QPainter painter(&image);
+    painter.setFont(label.font);
+    painter.setPen(label.colour);
+    painter.drawText(kLabelMargin, kLabelMargin + metrics.ascent(), label.text);
+  }
+  QRect inked;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] != 0) {
+        inked |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  label.image = image.copy(inked);
+  label.imageOffset = inked.topLeft() - QPoint(kLabelMargin, kLabelMargin);
 }
 
-// Where the labels are painted: their boxes, a margin wider for the glyphs' smoothed edges.
+// Where the labels are painted: the parts of the picture their images cover.
 std::vector<QRect> labelBoxes(const std::vector<KeptCurveLabel>& labels) {
   std::vector<QRect> boxes;
   for (const KeptCurveLabel& label : labels) {
-    boxes.push_back(label.box.adjusted(-kLabelMargin, -kLabelMargin, kLabelMargin, kLabelMargin));
+    boxes.push_back(imageRect(label));
   }
   return boxes;
 }
@@ -118,6 +134,7 @@ KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const 
   int height = 0;
   if (same != known.end()) {
     label.image = same->image;
+    label.imageOffset = same->imageOffset;
     width = same->box.width();
     ascent = same->origin.y() - same->box.top();
     height = same->box.height();
@@ -125,12 +142,14 @@ KeptCurveLabel placeLabel(const PlacedCurve& curve, const QSize& picture, const 
     width = metrics().horizontalAdvance(text);
     ascent = metrics().ascent();
     height = metrics().height();
-    label.image = labelImage(text, curve.colour, font, metrics(), width);
   }
   const calc::TPoint top = calc::LabelAnchor(curve.points, picture.width());
   label.origin = {std::clamp(top.X + kLabelGap, 0, picture.width() - width),
                   std::clamp(top.Y - kLabelGap, ascent, picture.height() - (height - ascent))};
   label.box = QRect(label.origin.x(), label.origin.y() - ascent, width, height);
+  if (same == known.end()) {
+    drawLabel(label, metrics());
+  }
   return label;
 }
 
@@ -156,6 +175,8 @@ LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize
   const QRect within = area & QRect(QPoint(0, 0), picture);
   std::vector<calc::TPoint> traced;  // the curves' pixels, one curve after the other
   std::vector<std::size_t> ends;     // where each curve's pixels end in `traced`
+  // About as many as a curve across the area and once up and down it has, for each.
+  traced.reserve(curves.size() * static_cast<std::size_t>(within.width() + 2 * within.height()));
   for (const PlacedCurve& curve : curves) {
     plot::tracePolyline(std::span(curve.points.data(), calc::kCurveSampleCount),
                         {within.left(), within.top(), within.width(), within.height()},
@@ -165,26 +186,48 @@ LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize
   if (traced.empty()) {
     return;
   }
-  // A counting sort by cell, which keeps the order of the pixels within each cell.
+  // A counting sort by cell, which keeps the order of the pixels within each cell. A line's
+  // pixels come a run at a time from one cell, so each run is counted and measured before its
+  // cell is written, and placed from a position held meanwhile.
   const auto cells =
       static_cast<std::size_t>(columns_ * ((picture.height() + kCellHeight - 1) / kCellHeight));
   starts_.assign(cells + 1, 0);
   extents_.assign(cells, Extent{});
+  std::size_t cell = cellOf(traced.front().X, traced.front().Y);
+  Extent run;
+  std::uint32_t count = 0;
   for (const calc::TPoint point : traced) {
-    const std::size_t cell = cellOf(point.X, point.Y);
-    ++starts_[cell + 1];
-    extents_[cell].add(point.X, point.Y, point.X, point.Y);
+    const std::size_t in = cellOf(point.X, point.Y);
+    if (in != cell) {
+      starts_[cell + 1] += count;
+      extents_[cell].add(run);
+      cell = in;
+      run = Extent{};
+      count = 0;
+    }
+    run.add(point.X, point.Y, point.X, point.Y);
+    ++count;
   }
-  for (std::size_t cell = 1; cell < starts_.size(); ++cell) {
-    starts_[cell] += starts_[cell - 1];
+  starts_[cell + 1] += count;
+  extents_[cell].add(run);
+  for (std::size_t c = 1; c < starts_.size(); ++c) {
+    starts_[c] += starts_[c - 1];
   }
   pixels_.resize(traced.size());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  cell = cellOf(traced.front().X, traced.front().Y);
+  std::uint32_t at = next[cell];
   std::size_t begin = 0;
   for (std::size_t curve = 0; curve < curves.size(); ++curve) {
     const QRgb colour = curves[curve].colour.rgb();
     for (std::size_t i = begin; i < ends[curve]; ++i) {
-      pixels_[next[cellOf(traced[i].X, traced[i].Y)]++] = {traced[i].X, traced[i].Y, colour};
+      const std::size_t in = cellOf(traced[i].X, traced[i].Y);
+      if (in != cell) {
+        next[cell] = at;
+        cell = in;
+        at = next[cell];
+      }
+      pixels_[at++] = {traced[i].X, traced[i].Y, colour};
     }
     begin = ends[curve];
   }

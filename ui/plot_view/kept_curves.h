@@ -85,14 +85,16 @@ std::vector<PlacedCurve> placeKeptCurves(const KeptCurves& kept,
 
 // Where a kept curve's temperature is written: the start of its baseline, the box it fills
 // (its top the baseline less the font's ascent), and the text, drawn in the label font and the
-// curve's colour over transparent pixels, reaching a little beyond the box.
+// curve's colour over transparent pixels: the image holds the part that has any of its glyphs,
+// which may reach a little beyond the box.
 struct KeptCurveLabel {
   QPoint origin;
   QRect box;
   QString text;
   QColor colour;
   QImage image;
-  QFont font;  // the label font the text is drawn in
+  QPoint imageOffset;  // of the image's top left from the box's
+  QFont font;          // the label font the text is drawn in
 };
 
 // The labels of placed curves in a plot picture of size `picture`, in the label font made
