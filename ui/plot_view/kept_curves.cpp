@@ -53,8 +53,11 @@ void blendLabels(const std::vector<KeptCurveLabel>& labels, const QRect& area, Q
       for (int x = part.left(); x <= part.right(); ++x) {
         const QRgb source = from[x - placed.left()];
         QRgb& target = to[x - area.left()];
-        if (qAlpha(source) == 255 || source == 0) {
-          target = source == 0 ? target : source;
+        if (source == 0) {
+          continue;
+        }
+        if (qAlpha(source) == 255) {
+          target = source;
           continue;
         }
         const uint keep = 255 - qAlpha(source);
@@ -277,6 +280,9 @@ QRegion LinePixelGrid::changedRegion(const LinePixelGrid& before, const LinePixe
   }
   for (const QRect& box : boxes) {
     const QRect inside = box & whole;
+    if (inside.isEmpty()) {
+      continue;
+    }
     for (int band = inside.top() / kCellHeight; band <= inside.bottom() / kCellHeight; ++band) {
       for (int column = inside.left() / kCellWidth; column <= inside.right() / kCellWidth;
            ++column) {
