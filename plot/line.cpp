@@ -39,6 +39,13 @@ std::int64_t stepsOf(TPoint from, TPoint to) {
   return std::max(std::llabs(std::int64_t{to.X} - from.X), std::llabs(std::int64_t{to.Y} - from.Y));
 }
 
+// Whether the pixel at `point` lies inside the area.
+bool contains(const PixelArea& area, TPoint point) {
+  const std::int64_t x = std::int64_t{point.X} - area.left;
+  const std::int64_t y = std::int64_t{point.Y} - area.top;
+  return x >= 0 && x < area.width && y >= 0 && y < area.height;
+}
+
 // The walk with its coordinates taken from the area's top left corner.
 Walk walkFor(TPoint from, TPoint to, const PixelArea& area) {
   const std::int64_t dx = std::int64_t{to.X} - from.X;
@@ -150,9 +157,7 @@ void traceLine(TPoint from, TPoint to, const PixelArea& area, Plot plot) {
     return;
   }
   if (stepsOf(from, to) == 1) {  // the start pixel alone
-    const std::int64_t x = std::int64_t{from.X} - area.left;
-    const std::int64_t y = std::int64_t{from.Y} - area.top;
-    if (x >= 0 && x < area.width && y >= 0 && y < area.height) {
+    if (contains(area, from)) {
       plot(from.X, from.Y, 0);
     }
     return;
@@ -207,11 +212,6 @@ void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePa
   // segment reaches it.
   std::int64_t place = 0;  // 0 ≤ place < period
   std::int64_t pending = 0;
-  const auto inside = [&area](TPoint point) {
-    const std::int64_t x = std::int64_t{point.X} - area.left;
-    const std::int64_t y = std::int64_t{point.Y} - area.top;
-    return x >= 0 && x < area.width && y >= 0 && y < area.height;
-  };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const TPoint from = points[i];
     const TPoint to = points[i + 1];
@@ -228,7 +228,7 @@ void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePa
     }
     pending = steps;
     if (steps == 1) {  // most of a sweep's segments: their start pixel alone
-      if (inside(from) && (solid || place < pattern.on)) {
+      if (contains(area, from) && (solid || place < pattern.on)) {
         pixels.push_back(from);
       }
       continue;
@@ -253,7 +253,7 @@ void tracePolyline(std::span<const TPoint> points, const PixelArea& area, LinePa
   if (!solid) {
     place = placeAfter(place + pending, period);
   }
-  if (inside(points.back()) && (solid || place < pattern.on)) {
+  if (contains(area, points.back()) && (solid || place < pattern.on)) {
     pixels.push_back(points.back());
   }
 }

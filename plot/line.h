@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One-pixel lines on a Bitmap or a PixelMask, rasterised in the unbounded plane of signed 32-bit
-// coordinates and clipped to the picture without moving a pixel.
+// One-pixel lines on a Bitmap or a PixelMask, and patterned polylines traced into an area,
+// rasterised in the unbounded plane of signed 32-bit coordinates and clipped without moving a
+// pixel.
 
 #include <span>
 #include <vector>

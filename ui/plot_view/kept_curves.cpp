@@ -174,7 +174,7 @@ void stack(std::vector<KeptCurveLabel>& labels, int height) {
 
 LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize& picture,
                              const QRect& area)
-    : columns_((picture.width() + kCellWidth - 1) / kCellWidth) {
+    : columns_(columnsOf(picture)) {
   const QRect within = area & QRect(QPoint(0, 0), picture);
   std::vector<calc::TPoint> traced;  // the curves' pixels, one curve after the other
   std::vector<std::size_t> ends;     // where each curve's pixels end in `traced`
@@ -192,8 +192,7 @@ LinePixelGrid::LinePixelGrid(const std::vector<PlacedCurve>& curves, const QSize
   // A counting sort by cell, which keeps the order of the pixels within each cell. A line's
   // pixels come a run at a time from one cell, so each run is counted and measured before its
   // cell is written, and placed from a position held meanwhile.
-  const auto cells =
-      static_cast<std::size_t>(columns_ * ((picture.height() + kCellHeight - 1) / kCellHeight));
+  const auto cells = static_cast<std::size_t>(columns_ * bandsOf(picture));
   starts_.assign(cells + 1, 0);
   extents_.assign(cells, Extent{});
   std::size_t cell = cellOf(traced.front().X, traced.front().Y);
@@ -264,8 +263,8 @@ void LinePixelGrid::put(const QRect& area, QImage& rows) const {
 QRegion LinePixelGrid::changedRegion(const LinePixelGrid& before, const LinePixelGrid& after,
                                      const std::vector<QRect>& boxes, const QSize& picture) {
   const QRect whole(QPoint(0, 0), picture);
-  const int columns = (picture.width() + kCellWidth - 1) / kCellWidth;
-  const int bands = (picture.height() + kCellHeight - 1) / kCellHeight;
+  const int columns = columnsOf(picture);
+  const int bands = bandsOf(picture);
   const auto laidOut = [columns](const LinePixelGrid& grid) {
     return grid.extents_.empty() || grid.columns_ == columns;
   };

@@ -159,6 +159,13 @@ class LinePixelGrid {
   static constexpr int kCellWidth = 64;   // [px]
   static constexpr int kCellHeight = 16;  // [px]
 
+  // The grid's columns and bands of cells over a picture of size `picture`.
+  static int columnsOf(const QSize& picture) {
+    return (picture.width() + kCellWidth - 1) / kCellWidth;
+  }
+  static int bandsOf(const QSize& picture) {
+    return (picture.height() + kCellHeight - 1) / kCellHeight;
+  }
   // The cell that pixel (x, y) of the picture lies in.
   std::size_t cellOf(int x, int y) const;
 
