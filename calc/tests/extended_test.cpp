@@ -13,17 +13,11 @@
 #include <functional>
 
 #include "test_support/case_name.h"
+#include "test_support/keep_value.h"
 
 namespace {
 
 using calc::Extended;
-
-// Makes the value exist in memory, so that the operation giving it runs before the flags are
-// read, even where its result is otherwise unused.
-void keep(Extended v) { asm volatile("" : : "g"(&v) : "memory"); }
-
-// The double steps too: the conversion must happen.
-void keep(double v) { asm volatile("" : : "g"(&v) : "memory"); }
 
 Extended power(int n) { return calc::scaleByPowerOfTwo(Extended{1}, Extended{n}); }
 

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "calc/extended.h"
+#include "test_support/keep_value.h"
 
 namespace {
 
 using calc::Extended;
-
-// Keeps the compiler from folding or dropping a computation whose flags matter.
-void keep(Extended v) { asm volatile("" : : "g"(&v) : "memory"); }
 
 TEST(SharedLoop, EveryIndexIsWorkedOnOnceInWholeChunks) {
   struct Case {

@@ -16,9 +16,9 @@ namespace {
 
 using pictures::testing::coloursOf;
 using pictures::testing::loadAsset;
+using pictures::testing::white;
 
 const QRgb ground = qRgb(77, 77, 77);
-const QRgb white = qRgb(255, 255, 255);
 
 class AxisCaptionTest : public ::testing::Test {
  protected:

@@ -12,9 +12,9 @@
 namespace {
 
 using pictures::testing::loadAsset;
+using pictures::testing::white;
 
 constexpr int borderWidth = 12;  // [px] the sheet keeps at least this much white round its text
-const QRgb white = qRgb(255, 255, 255);
 
 bool isDarkInk(QRgb pixel) { return qGray(pixel) < 100; }
 

@@ -11,6 +11,8 @@
 
 namespace pictures::testing {
 
+inline constexpr QRgb white = qRgb(255, 255, 255);
+
 // Full path of a file in the assets folder.
 QString assetPath(const QString& fileName);
 
