@@ -5,10 +5,12 @@
 # calculator and the plotter compiled to WebAssembly, their tests run under node, the state
 # table compared with an x87 build's, and the page's module with the site around it.
 
-# C++ exceptions as on the desktop (emscripten turns catching off by default), and a memory
-# that grows with the pictures.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# C++ exceptions as on the desktop (emscripten turns catching off by default), as WebAssembly's
+# own: emscripten's other way, -fexceptions, leaves the module through JavaScript for every call
+# that may throw, about 0.1 ms of a 1.6 ms arrow step. And a memory that grows with the
+# pictures.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # em++ optimises its JavaScript with Debian's node modules, which node 20 does not look for
 # on its own.

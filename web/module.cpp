@@ -40,21 +40,17 @@ EM_JS(void, pageShowPlotPart, (int left, int top, int width, int height,
 EM_JS(void, pageShowFault, (int fault, int computation, int temperature), {
   Module.page.showFault(fault, computation, temperature);
 });
-// `count` curves, each 8 words of 32 bits in `curves`: temperature, colour 0xRRGGBB, the label
-// anchor's X and Y, the address of its `samples` points (X, Y pairs), the dash pattern's drawn
-// and left-out lengths (0, 0: solid), then padding. The points are copied: they live only
-// during the call.
-EM_JS(void, pageShowKeptCurves, (int count, int samples, const std::int32_t* curves), {
+// `count` curves, each 4 words of 32 bits in `curves`: temperature, colour 0xRRGGBB, and the
+// label anchor's X and Y; and their lines' layer, passed as the picture is.
+EM_JS(void, pageShowKeptCurves, (int count, const std::int32_t* curves,
+                                 const std::uint8_t* lines, int bytes), {
   const kept = [];
   for (let i = 0; i < count; ++i) {
-    const word = (curves >> 2) + i * 8;
-    const points = HEAP32[word + 4] >> 2;
+    const word = (curves >> 2) + i * 4;
     kept.push({temperature: HEAP32[word], colour: HEAP32[word + 1] >>> 0,
-               anchor: [HEAP32[word + 2], HEAP32[word + 3]],
-               points: HEAP32.slice(points, points + 2 * samples),
-               dash: [HEAP32[word + 5], HEAP32[word + 6]]});
+               anchor: [HEAP32[word + 2], HEAP32[word + 3]]});
   }
-  Module.page.showKeptCurves(kept);
+  Module.page.showKeptCurves(kept, HEAPU8.buffer, lines, bytes);
 });
 // clang-format on
 
@@ -72,8 +68,9 @@ class ScriptView final : public web::PageView {
     pageShowFault(static_cast<int>(fault.fault()), static_cast<int>(fault.computing()),
                   fault.temperature());
   }
-  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
-    constexpr std::size_t kWords = 8;
+  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves,
+                      std::span<const std::uint8_t> lines) override {
+    constexpr std::size_t kWords = 4;
     std::vector<std::int32_t> table(curves.size() * kWords, 0);
     for (std::size_t i = 0; i < curves.size(); ++i) {
       const calc::TPoint anchor = calc::LabelAnchor(curves[i].points, calc::kPlotWidth);
@@ -82,12 +79,9 @@ class ScriptView final : public web::PageView {
       row[1] = static_cast<std::int32_t>(curves[i].colour);
       row[2] = anchor.X;
       row[3] = anchor.Y;
-      row[4] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(curves[i].points.data()));
-      row[5] = curves[i].dash.on;
-      row[6] = curves[i].dash.off;
     }
-    pageShowKeptCurves(static_cast<int>(curves.size()), static_cast<int>(calc::kCurveSampleCount),
-                       table.data());
+    pageShowKeptCurves(static_cast<int>(curves.size()), table.data(), lines.data(),
+                       static_cast<int>(lines.size()));
   }
 };
 
@@ -137,6 +131,13 @@ EMSCRIPTEN_KEEPALIVE bool vc_start(int temperature, bool automaticScaling,
 // temperature moved.
 EMSCRIPTEN_KEEPALIVE bool vc_arrow(bool up, bool pageStep) {
   return gPage != nullptr && gPage->arrowStep(up, pageStep);
+}
+
+// The next step up or down worked out ahead, for the page's idle time.
+EMSCRIPTEN_KEEPALIVE void vc_prepare_step(bool up) {
+  if (gPage != nullptr) {
+    gPage->prepareStep(up);
+  }
 }
 
 // A click on the button `control` names; whether it is one.

@@ -6,6 +6,7 @@
 // scaling switch, the handlers of the controls, and the calculator's port. What the page shows
 // goes out through a PageView; the page calls the handlers as the user works the controls.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,9 +41,13 @@ class PageView {
                             std::span<const std::uint8_t> picture) = 0;
   // A fault of the calculator, which the page says in its error box in its language.
   virtual void showFault(const calc::FloatingPointFault& fault) = 0;
-  // The kept curves, oldest first, in the current curve's scale; after every change of them
-  // or of the current curve. None: nothing is kept.
-  virtual void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) = 0;
+  // The kept curves, oldest first, in the current curve's scale, and their lines as the desktop
+  // draws them: `lines` is a layer of the whole picture, laid out as showPlotPart's, with each
+  // line's pixels in its colour (R, G, B, 255; a later curve's over an earlier one's) and
+  // every other pixel clear (0, 0, 0, 0); it stays where it is while the page lives. After
+  // every change of the kept curves or of the current curve. None: nothing is kept.
+  virtual void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves,
+                              std::span<const std::uint8_t> lines) = 0;
 };
 
 // What the readout shows for a column of the plot picture, its numbers written out.
@@ -68,6 +73,12 @@ class Page final : public calc::CalculatorPort {
   // The arrows: one step up or down by the step size (or by the page step), stopping at the
   // range's ends; a step that moves nothing runs nothing. Returns whether it moved.
   bool arrowStep(bool up, bool pageStep = false);
+  // Works out ahead, in the page's idle time, the step up or down by the step size from where
+  // the page stands, so that the step, when it comes, only shows what it found: the same texts,
+  // colour and plot as the step's own cycle. Anything that runs a cycle before it throws it
+  // away. Nothing is prepared at the range's end, in the logarithmic view, before the start, or
+  // where the cycle faults (the step then runs its cycle and says so).
+  void prepareStep(bool up);
   // A click on the button named `control` ("Button1", "RadioButton3", …): its handler runs.
   // False, and nothing runs, for a name that is no such button.
   bool click(std::string_view control);
@@ -136,8 +147,16 @@ class Page final : public calc::CalculatorPort {
   // Runs `handler`, turning a calculator fault into a message, as the desktop's handlers do.
   template <class Handler>
   void guarded(Handler handler);
+  void recalculate();
+  std::size_t pixelIndex(int x, int y) const;  // in the picture and in the lines' layer
+  plot::Pixel32* pictureAt(int x, int y);
   void showPart(const plot::ChangedArea& part);
+  void showChangedPart(const plot::ChangedArea& part);
+  void showPreparedStep();
+  void showPreparedParts();
+  calc::CalculatorState& preparedState() { return states_[state_ == &states_[0] ? 1 : 0]; }
   void showKeptCurves();
+  void traceKeptLines(const std::vector<calc::PlacedKeptCurve>& curves);
   void chooseStep(int step);
   void chooseScaling(bool automaticScaling);
   void choosePreset(int temperature);
@@ -151,10 +170,31 @@ class Page final : public calc::CalculatorPort {
   std::string separator_;
   plot::RunLengthPicture background_;
   plot::CurvePlotter plotter_;
-  calc::CalculatorState state_;
+  std::array<calc::CalculatorState, 2> states_;  // the page's, and one to prepare a step on
+  calc::CalculatorState* state_ = &states_[0];   // the page's
   calc::KeptCurveSet kept_;
   calc::CurvePointTable logarithmicPoints_{};  // the curve drawn in the logarithmic view
   std::vector<plot::Pixel32> picture_;  // the plot picture as the page shows it, R, G, B, 255
+  std::vector<plot::Pixel32> keptLines_;  // the kept curves' lines as the page shows them
+  std::vector<calc::TPoint> keptPixels_;  // the pixels of those lines, each curve's in turn
+
+  // A step worked out ahead: its cycle run on the other of the two states, made a copy of the
+  // page's, with what the cycle showed recorded in its order, and its plot drawn by a copy of
+  // the plotter, the changed parts composed as the page shows them. The step then only swaps.
+  class StepRecorder;
+  struct Shown {
+    enum class Kind { Text, Colour, Curve } kind;
+    calc::DisplayText field{};
+    std::string text;
+    std::uint32_t colour = 0;
+  };
+  struct PreparedStep {
+    std::int16_t position = 0;  // the step's spin position; 0: nothing prepared
+    std::optional<plot::CurvePlotter> plotter;
+    std::vector<Shown> shown;
+    std::vector<plot::Pixel32> parts;  // the plotter's changed parts, one after the other
+  };
+  PreparedStep prepared_;
 };
 
 }  // namespace web

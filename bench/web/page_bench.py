@@ -13,7 +13,10 @@ headless Chromium run, from the same local server.
   which computes the state and puts the changed parts of the plot on the canvas), against a
   putImageData of the visible plot area, 866 × 484 pixels (timed over batches of 20: the
   browser's clock is coarse). Medians over 580 steps each, up and down the whole range by
-  100 K, in both scaling modes; and the slowest step against one 60 Hz frame.
+  100 K, in both scaling modes; and the slowest step against one 60 Hz frame. Twice: with the
+  presses one after another and nothing between them, so that every step runs its cycle; and
+  with a painted frame and 10 ms between presses, less than a held arrow (every 150 ms)
+  or a hand leaves them, in which the page works out the next step ahead.
 - Bytes: every file the first paint needs (the page, its styles, script, layout, module,
   fonts and the language's pictures), gzip-compressed as a server would send them (the fonts
   are WOFF2, compressed already).
@@ -45,7 +48,7 @@ FIRST_PAINT_FILES = ("index.html", "page.css", "fonts.css", "layout.js", "curve_
 FRAME_MS = 1000 / 60
 
 STEP_SCRIPT = """
-const done = arguments[0];
+const [spaced, done] = arguments;
 const up = document.querySelector('#UpDown1 .up');
 const down = document.querySelector('#UpDown1 .down');
 const box = up.getBoundingClientRect();
@@ -57,9 +60,15 @@ const press = (target) => {
   }
   return performance.now() - start;
 };
+const pause = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 10)));
+(async () => {
 const steps = [];
-for (let i = 0; i < 290; ++i) steps.push(press(up));
-for (let i = 0; i < 290; ++i) steps.push(press(down));
+for (const arrow of [up, down]) {
+  for (let i = 0; i < 290; ++i) {
+    steps.push(press(arrow));
+    if (spaced) await pause();
+  }
+}
 const plot = document.getElementById('Image1');
 const context = plot.getContext('2d');
 const pixels = context.getImageData(0, 0, 866, 484);
@@ -70,7 +79,8 @@ for (let batch = 0; batch < 20; ++batch) {
   for (let i = 0; i < 20; ++i) context.putImageData(pixels, 0, 0);
   puts.push((performance.now() - start) / 20);
 }
-done([steps, puts]);
+return [steps, puts];
+})().then(done);
 """
 
 
@@ -123,11 +133,14 @@ def main():
             for _ in range(arguments.runs):
                 page.append(first_state_ms(driver, address + "?lang=en"))
                 empty.append(first_state_ms(driver, address + "empty.html"))
+            driver.set_script_timeout(120)
             results = {}
-            for scaling in ("auto", "fixed"):
-                first_state_ms(driver, address + f"?temperature=1000&scaling={scaling}&lang=en")
-                steps, puts = driver.execute_async_script(STEP_SCRIPT)
-                results[scaling] = (statistics.median(steps), max(steps), statistics.median(puts))
+            for spaced in (False, True):
+                for scaling in ("auto", "fixed"):
+                    first_state_ms(driver, address + f"?temperature=1000&scaling={scaling}&lang=en")
+                    steps, puts = driver.execute_async_script(STEP_SCRIPT, spaced)
+                    results[spaced, scaling] = (statistics.median(steps), max(steps),
+                                                statistics.median(puts))
         finally:
             driver.quit()
             server.shutdown()
@@ -135,10 +148,11 @@ def main():
     page_ms, empty_ms = statistics.median(page), statistics.median(empty)
     print(f"first state painted: {page_ms:.1f} ms, empty page with the fonts: {empty_ms:.1f} ms,"
           f" ratio {page_ms / empty_ms:.2f} (aim <= 2)")
-    for scaling, (step, slowest, put) in results.items():
-        print(f"arrow step ({scaling} scaling): median {step:.2f} ms, putImageData of the visible"
-              f" plot {put:.2f} ms, ratio {step / put:.2f} (aim <= 5); slowest step"
-              f" {slowest:.2f} ms of a {FRAME_MS:.1f} ms frame")
+    for (spaced, scaling), (step, slowest, put) in results.items():
+        presses = "a frame and 10 ms apart" if spaced else "one after another"
+        print(f"arrow step ({scaling} scaling, presses {presses}): median {step:.2f} ms,"
+              f" putImageData of the visible plot {put:.2f} ms, ratio {step / put:.2f} (aim <= 5);"
+              f" slowest step {slowest:.2f} ms of a {FRAME_MS:.1f} ms frame")
     size = compressed_bytes(arguments.site)
     print(f"first paint needs {size / 1000:.0f} KB compressed (aim <= 400 KB)")
 

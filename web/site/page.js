@@ -22,8 +22,10 @@
   const controls = new Map();  // id → element
   const laidOut = new Map(layout.controls.map((control) => [control.id, control]));  // id → layout
   let module = null;
-  let plotPixels = null;  // an ImageData over the module's plot picture…
-  let plotAddress = 0;  // …at this address in its memory
+  let plotPixels = null;  // an ImageData over the module's plot picture
+  let plotContext = null;  // the plot canvas's
+  let colourShown = null;  // the colour circle's colour, 0x00BBGGRR
+  let keptLines = null;  // an ImageData over the module's layer of the kept curves' lines
 
   // ---- The address: lesson links ------------------------------------------------------------
 
@@ -380,8 +382,10 @@
         shownTemperature = text;
         restoreTemperature();
       } else if (element.tagName === 'INPUT') {
-        element.value = text;
-      } else {
+        if (element.value !== text) {
+          element.value = text;
+        }
+      } else if (element.textContent !== text) {  // an unchanged label keeps its width
         element.textContent = text;
         growToText(element);
       }
@@ -390,6 +394,10 @@
       }
     },
     showColour(colour) {
+      if (colour === colourShown) {
+        return;
+      }
+      colourShown = colour;
       const red = colour & 0xFF;
       const green = (colour >>> 8) & 0xFF;
       const blue = (colour >>> 16) & 0xFF;
@@ -400,18 +408,17 @@
                           message('colour', red, green, blue, `#${hex.toUpperCase()}`));
     },
     // The module keeps the whole picture in its memory; the canvas takes the changed part of
-    // it, through one view of that memory, made anew only when the memory has grown.
+    // it, through one view of that memory.
     showPlotPart(left, top, width, height, memory, address, bytes) {
-      const canvas = controls.get('Image1');
-      if (!plotPixels || plotPixels.data.buffer !== memory || plotAddress !== address) {
-        plotPixels = new ImageData(new Uint8ClampedArray(memory, address, bytes), canvas.width);
-        plotAddress = address;
-      }
-      canvas.getContext('2d').putImageData(plotPixels, 0, 0, left, top, width, height);
+      plotPixels = memoryImage(plotPixels, memory, address, bytes);
+      plotContext = plotContext || controls.get('Image1').getContext('2d');
+      plotContext.putImageData(plotPixels, 0, 0, left, top, width, height);
     },
-    showKeptCurves(curves) {
+    // The lines' layer is kept in the module's memory as the picture is.
+    showKeptCurves(curves, memory, address, bytes) {
       keptCurves = curves;
-      drawKeptCurves(controls.get('KeptCurves').getContext('2d'), curves);
+      keptLines = memoryImage(keptLines, memory, address, bytes);
+      drawKeptCurves();
     },
     showFault(fault, computation, temperature) {
       const words = layout.messages[language];
@@ -424,6 +431,16 @@
       document.getElementById('errorOk').focus();
     },
   };
+
+  // An ImageData of the plot's size over `bytes` bytes of the module's memory at `address`:
+  // `image` while it still shows them, else a new one (the memory is another once it has grown).
+  function memoryImage(image, memory, address, bytes) {
+    if (image && image.data.buffer === memory && image.data.byteOffset === address) {
+      return image;
+    }
+    return new ImageData(new Uint8ClampedArray(memory, address, bytes),
+                         controls.get('Image1').width);
+  }
 
   // A label grows to the right to show its whole text, as the desktop's labels do; it never
   // shrinks below its laid-out width. The text is measured in its font on a canvas, which
@@ -457,7 +474,22 @@
   function arrowStep(up, pageStep) {
     const moved = module._vc_arrow(up, pageStep);
     showPosition();
+    prepareStepAfterPaint(up);
     return moved;
+  }
+
+  // Once the frame is painted, the module works out the next step the same way ahead, so that
+  // an arrow held or pressed again only shows it; the latest step's way counts.
+  let wayAhead = null;  // up (true) or down, while a preparation waits for its turn
+  function prepareStepAfterPaint(up) {
+    const waiting = wayAhead !== null;
+    wayAhead = up;
+    if (!waiting) {
+      requestAnimationFrame(() => setTimeout(() => {
+        module._vc_prepare_step(wayAhead);
+        wayAhead = null;
+      }, 0));
+    }
   }
 
   function showPosition() {
@@ -766,29 +798,20 @@
     return `#${colour.toString(16).padStart(6, '0')}`;
   }
 
-  // The kept curves as thin lines in their colours, each labelled with its temperature beside
-  // its maximum and inside the picture, over a transparent layer of the plot's size.
-  function drawKeptCurves(context, curves, clear = true) {
-    const {width, height} = controls.get('Image1');  // the plot picture's, where they are drawn
-    if (clear) {
-      context.clearRect(0, 0, width, height);
+  // The kept curves' layer over the plot: their lines as the module draws them, the desktop's
+  // pixels, each labelled with its temperature beside its maximum and inside the picture.
+  function drawKeptCurves() {
+    if (!keptLines) {
+      return;
     }
+    const layer = controls.get('KeptCurves');
+    const context = layer.getContext('2d');
+    context.putImageData(keptLines, 0, 0);
     context.save();
-    context.lineWidth = 1;
     context.font = keptLabelFont();
-    for (const curve of curves) {
-      context.strokeStyle = colourText(curve.colour);
-      context.setLineDash(curve.dash[1] > 0 ? curve.dash : []);
-      context.beginPath();
-      context.moveTo(curve.points[0] + 0.5, curve.points[1] + 0.5);
-      for (let i = 2; i < curve.points.length; i += 2) {
-        context.lineTo(curve.points[i] + 0.5, curve.points[i + 1] + 0.5);
-      }
-      context.stroke();
-    }
-    const labels = placeKeptLabels(context, curves, width, height);
+    const labels = placeKeptLabels(context, keptCurves, layer.width, layer.height);
     labels.forEach((label, i) => {
-      context.fillStyle = colourText(curves[i].colour);
+      context.fillStyle = colourText(keptCurves[i].colour);
       context.fillText(label.text, label.left, label.top + label.ascent);
     });
     context.restore();
@@ -836,7 +859,7 @@
     canvas.height = plot.height;
     const context = canvas.getContext('2d');
     context.drawImage(plot, 0, 0);
-    drawKeptCurves(context, keptCurves, false);
+    context.drawImage(controls.get('KeptCurves'), 0, 0);
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
@@ -861,10 +884,7 @@
       drawOnAxes(context, control, AXES_HEADER);
     }
     context.drawImage(plot, left, top);
-    context.save();
-    context.translate(left, top);
-    drawKeptCurves(context, keptCurves, false);
-    context.restore();
+    context.drawImage(controls.get('KeptCurves'), left, top);
     const values = laidOut.get('Label1');
     context.font = canvasFont(values);
     context.fillStyle = values.colour;
@@ -1329,7 +1349,7 @@
   function setProjector(on) {
     projecting = on;
     document.body.classList.toggle('projector', on);
-    drawKeptCurves(controls.get('KeptCurves').getContext('2d'), keptCurves);
+    drawKeptCurves();
     const fullScreen = document.fullscreenElement !== null;
     if (on && !fullScreen && document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen().catch(() => {});
@@ -1683,6 +1703,7 @@
       module._free(pointer);
     }
     showPosition();
+    prepareStepAfterPaint(true);
   }
 
   const BASE_TITLE = document.title;

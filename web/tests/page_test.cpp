@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,14 @@
 #include "calc/window_choices.h"
 #include "plot/bitmap.h"
 #include "plot/curve_plotter.h"
+#include "plot/line.h"
 #include "test_support/case_name.h"
 #include "test_support/fake_calculator_port.h"
 
 namespace {
 
 // The page as a script would see it: the six texts, the colour, the errors, and the plot
-// picture put together from the parts shown, 4 bytes a pixel.
+// picture put together from the parts shown, 4 bytes a pixel; and every call in its order.
 class RecordingView final : public web::PageView {
  public:
   std::array<std::string, 6> texts;
@@ -32,15 +35,22 @@ class RecordingView final : public web::PageView {
   std::vector<std::uint8_t> picture =
       std::vector<std::uint8_t>(std::size_t{calc::kPlotWidth} * calc::kPlotHeight * 4, 0);
   int partsShown = 0;
+  std::vector<std::string> calls;
 
   void showText(calc::DisplayText field, const std::string& text) override {
     texts[static_cast<std::size_t>(field)] = text;
+    calls.push_back("text " + std::to_string(static_cast<int>(field)) + " " + text);
   }
-  void showColour(std::uint32_t c) override { colour = c; }
+  void showColour(std::uint32_t c) override {
+    colour = c;
+    calls.push_back("colour " + std::to_string(c));
+  }
   // Copies only the part said to have changed, as the page puts only that on its canvas.
   void showPlotPart(int left, int top, int width, int height,
                     std::span<const std::uint8_t> shown) override {
     ASSERT_EQ(shown.size(), picture.size());
+    calls.push_back("part " + std::to_string(left) + " " + std::to_string(top) + " " +
+                    std::to_string(width) + " " + std::to_string(height));
     for (int y = top; y < top + height; ++y) {
       const std::size_t start = (std::size_t(y) * calc::kPlotWidth + std::size_t(left)) * 4;
       std::memcpy(&picture[start], &shown[start], std::size_t(width) * 4);
@@ -48,11 +58,15 @@ class RecordingView final : public web::PageView {
     ++partsShown;
   }
   void showFault(const calc::FloatingPointFault& fault) override { errors.push_back(fault.what()); }
-  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves) override {
+  void showKeptCurves(const std::vector<calc::PlacedKeptCurve>& curves,
+                      std::span<const std::uint8_t> shown) override {
     kept = curves;
+    lines.assign(shown.begin(), shown.end());
     ++keptShown;
+    calls.push_back("kept " + std::to_string(curves.size()));
   }
   std::vector<calc::PlacedKeptCurve> kept;
+  std::vector<std::uint8_t> lines;  // the kept curves' layer, 4 bytes a pixel
   int keptShown = 0;
 };
 
@@ -147,6 +161,75 @@ TEST(PageSteps, KeepThePictureTheDesktopsAfterEveryStep) {
   ASSERT_TRUE(fixture.page.click("Button7"));
   fixture.page.arrowStep(false, true);
   fixture.expectDesktopState(1500, true);
+}
+
+// A step prepared ahead shows what the step's own cycle shows, call for call: the same texts,
+// colour, plot parts and kept curves in the same order, whichever way it was prepared, and also
+// after a change made between the preparing and the step.
+TEST(PageSteps, PreparedAheadShowWhatTheirOwnCycleShows) {
+  using Prepare = std::function<void(bool up)>;
+  struct Action {
+    const char* why;
+    std::function<void(web::Page&, const Prepare&)> act;
+  };
+  // Most actions prepare one way, do something else or nothing, then step.
+  const auto prepareThenStep = [](bool way, std::function<void(web::Page&)> between, bool up,
+                                  bool pageStep = false) {
+    return [=](web::Page& page, const Prepare& prepare) {
+      prepare(way);
+      if (between) {
+        between(page);
+      }
+      page.arrowStep(up, pageStep);
+    };
+  };
+  const auto click = [](const char* control) {
+    return [control](web::Page& page) { page.click(control); };
+  };
+  const Action actions[] = {
+      {"a step up prepared up", prepareThenStep(true, nullptr, true)},
+      {"a step down prepared up", prepareThenStep(true, nullptr, false)},
+      {"a step down prepared down", prepareThenStep(false, nullptr, false)},
+      {"a larger step size chosen after preparing",
+       prepareThenStep(true, click("RadioButton5"), true)},
+      {"a preset after preparing", prepareThenStep(false, click("Button4"), false)},
+      {"the fixed scale after preparing", prepareThenStep(true, click("RadioButton4"), true)},
+      {"with kept curves", [](web::Page& page, const Prepare& prepare) {
+         page.keepCurve();
+         prepare(true);
+         page.arrowStep(true);
+       }},
+      {"the page step after preparing", prepareThenStep(false, nullptr, false, true)},
+      {"in the logarithmic view", [](web::Page& page, const Prepare& prepare) {
+         page.setLogarithmic(true);
+         prepare(true);
+         page.arrowStep(true);
+         page.setLogarithmic(false);
+       }},
+      {"a typed temperature after preparing",
+       prepareThenStep(true, [](web::Page& page) { page.typeTemperature("29950"); }, true)},
+      {"at the range's end", prepareThenStep(true, nullptr, true)},
+      {"back from the end, prepared twice", [](web::Page& page, const Prepare& prepare) {
+         prepare(true);
+         prepare(false);
+         page.arrowStep(false);
+       }},
+  };
+  PageFixture ahead(5800, true);
+  PageFixture plain(5800, true);
+  for (const Action& action : actions) {
+    ahead.view.calls.clear();
+    plain.view.calls.clear();
+    action.act(ahead.page, [&ahead](bool up) { ahead.page.prepareStep(up); });
+    action.act(plain.page, [](bool) {});
+    EXPECT_EQ(ahead.view.calls, plain.view.calls) << action.why;
+    EXPECT_EQ(ahead.view.texts, plain.view.texts) << action.why;
+    EXPECT_EQ(ahead.view.colour, plain.view.colour) << action.why;
+    EXPECT_TRUE(ahead.view.picture == plain.view.picture) << action.why;
+    EXPECT_TRUE(ahead.view.lines == plain.view.lines) << action.why;
+    EXPECT_EQ(ahead.page.position(), plain.page.position()) << action.why;
+  }
+  plain.expectDesktopState(plain.page.position(), false);
 }
 
 struct StepCase {
@@ -282,6 +365,43 @@ TEST(PageKeptCurves, AreShownInTheCurrentCurvesScaleAfterEveryStep) {
   const int shown = fixture.view.keptShown;
   fixture.page.arrowStep(true);
   EXPECT_EQ(fixture.view.keptShown, shown) << "nothing kept, nothing to show";
+}
+
+// The kept curves' layer holds the pixels the desktop's layer traces for their lines, each
+// curve's in its colour over those before it, and nothing else; a step draws the lines anew in
+// the new scale without a pixel of the old ones, and clearing the curves clears the layer.
+TEST(PageKeptCurves, LinesAreTheTracedPixelsInTheirColoursAndNothingElse) {
+  PageFixture fixture(5800, true);
+  for (const char* preset : {"Button3", "Button4", "Button7"}) {  // 3040, 13000, 2500 K
+    fixture.page.click(preset);
+    fixture.page.keepCurve();
+  }
+  ASSERT_EQ(fixture.view.kept.size(), 3u);
+  const auto expectTracedLines = [&fixture](const char* when) {
+    std::vector<std::uint8_t> expected(fixture.view.picture.size(), 0);
+    for (const calc::PlacedKeptCurve& curve : fixture.view.kept) {
+      std::vector<calc::TPoint> pixels;
+      plot::tracePolyline(std::span(curve.points.data(), calc::kCurveSampleCount),
+                          {0, 0, calc::kPlotWidth, calc::kPlotHeight},
+                          {curve.dash.on, curve.dash.off}, pixels);
+      ASSERT_FALSE(pixels.empty()) << curve.temperature << " K " << when;
+      for (const calc::TPoint pixel : pixels) {
+        const std::size_t at = (std::size_t(pixel.Y) * calc::kPlotWidth + std::size_t(pixel.X)) * 4;
+        const std::uint8_t rgba[] = {std::uint8_t(curve.colour >> 16),
+                                     std::uint8_t(curve.colour >> 8), std::uint8_t(curve.colour),
+                                     0xFF};
+        std::memcpy(&expected[at], rgba, sizeof rgba);
+      }
+    }
+    EXPECT_TRUE(fixture.view.lines == expected) << "the kept curves' lines " << when;
+  };
+  expectTracedLines("after keeping three");
+  fixture.page.arrowStep(true);  // automatic scaling: every kept curve in a new scale
+  expectTracedLines("after a step");
+  fixture.page.clearKeptCurves();
+  EXPECT_TRUE(std::all_of(fixture.view.lines.begin(), fixture.view.lines.end(),
+                          [](std::uint8_t byte) { return byte == 0; }))
+      << "nothing kept, the layer clear";
 }
 
 // A lesson puts its temperature, scaling and kept curves into effect in one cycle, as the
