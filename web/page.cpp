@@ -79,7 +79,7 @@ void Page::guarded(Handler handler) {
 
 // The general cycle; a step prepared before it no longer follows from the state.
 void Page::recalculate() {
-  prepared_.position = 0;
+  forgetPreparedSteps();
   guarded([this] { calc::Recalculate(*state_, *this); });
 }
 
@@ -98,13 +98,31 @@ bool Page::arrowStep(bool up, bool pageStep) {
     return false;
   }
   position_ = next;
-  if (prepared_.position == next) {
-    showPreparedStep();
+  PreparedStep& prepared = prepared_[up];
+  if (prepared.position == next) {
+    showPreparedStep(prepared);
   } else {
     guarded([this] { calc::RecalculateArrowStep(*state_, *this); });
   }
-  prepared_.position = 0;
+  forgetPreparedSteps();
   return true;
+}
+
+void Page::forgetPreparedSteps() {
+  for (PreparedStep& prepared : prepared_) {
+    prepared.position = 0;
+  }
+}
+
+// Of the two states that are not the page's, the one a step that way is prepared on.
+calc::CalculatorState& Page::spareState(bool up) {
+  int spare = 0;
+  for (calc::CalculatorState& state : states_) {
+    if (&state != state_ && spare++ == int{up}) {
+      return state;
+    }
+  }
+  return states_.back();
 }
 
 // The port a prepared step's cycle runs on: the page's choices, the step's position, and what
@@ -145,31 +163,35 @@ class Page::StepRecorder final : public calc::CalculatorPort {
 };
 
 void Page::prepareStep(bool up) {
-  prepared_.position = 0;
+  PreparedStep& prepared = prepared_[up];
   const std::int16_t next = withinRange(position_ + (up ? step_ : -step_));
+  if (prepared.position == next) {
+    return;
+  }
+  prepared.position = 0;
   if (next == position_ || logarithmic_ || state_->Temperature == 0) {
     return;
   }
-  calc::CalculatorState& state = preparedState();
-  state = *state_;
-  prepared_.plotter = plotter_;
-  prepared_.shown.clear();
-  prepared_.parts.clear();
-  StepRecorder recorder(*this, next, prepared_);
+  prepared.state = &spareState(up);
+  *prepared.state = *state_;
+  prepared.plotter = plotter_;
+  prepared.shown.clear();
+  prepared.parts.clear();
+  StepRecorder recorder(*this, next, prepared);
   try {
-    calc::RecalculateArrowStep(state, recorder);
+    calc::RecalculateArrowStep(*prepared.state, recorder);
   } catch (const calc::FloatingPointFault&) {
     return;
   }
-  prepared_.position = next;
+  prepared.position = next;
 }
 
 // The prepared step becomes the page's: its state and drawing, and what its cycle showed
 // shown in the same order, the plot's changed parts from their composed pixels.
-void Page::showPreparedStep() {
-  state_ = &preparedState();
-  std::swap(plotter_, *prepared_.plotter);
-  for (const Shown& shown : prepared_.shown) {
+void Page::showPreparedStep(PreparedStep& prepared) {
+  state_ = prepared.state;
+  std::swap(plotter_, *prepared.plotter);
+  for (const Shown& shown : prepared.shown) {
     switch (shown.kind) {
       case Shown::Kind::Text:
         setDisplayText(shown.field, shown.text);
@@ -178,7 +200,7 @@ void Page::showPreparedStep() {
         setOverallColor(shown.colour);
         break;
       case Shown::Kind::Curve:
-        showPreparedParts();
+        showPreparedParts(prepared);
         break;
     }
   }
@@ -440,8 +462,8 @@ void Page::showChangedPart(const plot::ChangedArea& part) {
 
 // The prepared drawing's changed parts put into the picture from their composed pixels and
 // shown, then the kept curves over it, as drawCurve shows a drawing.
-void Page::showPreparedParts() {
-  const plot::Pixel32* composed = prepared_.parts.data();
+void Page::showPreparedParts(const PreparedStep& prepared) {
+  const plot::Pixel32* composed = prepared.parts.data();
   for (const plot::ChangedArea& part : plotter_.changedParts()) {
     const auto partWidth = static_cast<std::size_t>(part.right - part.left + 1);
     for (int y = part.top; y <= part.bottom; ++y) {

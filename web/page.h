@@ -75,9 +75,11 @@ class Page final : public calc::CalculatorPort {
   bool arrowStep(bool up, bool pageStep = false);
   // Works out ahead, in the page's idle time, the step up or down by the step size from where
   // the page stands, so that the step, when it comes, only shows what it found: the same texts,
-  // colour and plot as the step's own cycle. Anything that runs a cycle before it throws it
-  // away. Nothing is prepared at the range's end, in the logarithmic view, before the start, or
-  // where the cycle faults (the step then runs its cycle and says so).
+  // colour and plot as the step's own cycle. One step each way is kept ready, so that a step
+  // back is as quick as a step on; a way already prepared from where the page stands is left
+  // as it is. Anything that runs a cycle throws both away. Nothing is prepared at the range's
+  // end, in the logarithmic view, before the start, or where the cycle faults (the step then
+  // runs its cycle and says so).
   void prepareStep(bool up);
   // A click on the button named `control` ("Button1", "RadioButton3", …): its handler runs.
   // False, and nothing runs, for a name that is no such button.
@@ -152,9 +154,11 @@ class Page final : public calc::CalculatorPort {
   plot::Pixel32* pictureAt(int x, int y);
   void showPart(const plot::ChangedArea& part);
   void showChangedPart(const plot::ChangedArea& part);
-  void showPreparedStep();
-  void showPreparedParts();
-  calc::CalculatorState& preparedState() { return states_[state_ == &states_[0] ? 1 : 0]; }
+  struct PreparedStep;
+  void forgetPreparedSteps();
+  void showPreparedStep(PreparedStep& prepared);
+  void showPreparedParts(const PreparedStep& prepared);
+  calc::CalculatorState& spareState(bool up);
   void showKeptCurves();
   void traceKeptLines(const std::vector<calc::PlacedKeptCurve>& curves);
   void chooseStep(int step);
@@ -170,7 +174,7 @@ class Page final : public calc::CalculatorPort {
   std::string separator_;
   plot::RunLengthPicture background_;
   plot::CurvePlotter plotter_;
-  std::array<calc::CalculatorState, 2> states_;  // the page's, and one to prepare a step on
+  std::array<calc::CalculatorState, 3> states_;  // the page's, and one to prepare each way on
   calc::CalculatorState* state_ = &states_[0];   // the page's
   calc::KeptCurveSet kept_;
   calc::CurvePointTable logarithmicPoints_{};  // the curve drawn in the logarithmic view
@@ -178,9 +182,9 @@ class Page final : public calc::CalculatorPort {
   std::vector<plot::Pixel32> keptLines_;  // the kept curves' lines as the page shows them
   std::vector<calc::TPoint> keptPixels_;  // the pixels of those lines, each curve's in turn
 
-  // A step worked out ahead: its cycle run on the other of the two states, made a copy of the
-  // page's, with what the cycle showed recorded in its order, and its plot drawn by a copy of
-  // the plotter, the changed parts composed as the page shows them. The step then only swaps.
+  // A step worked out ahead: its cycle run on a spare state, made a copy of the page's, with
+  // what the cycle showed recorded in its order, and its plot drawn by a copy of the plotter,
+  // the changed parts composed as the page shows them. The step then only swaps.
   class StepRecorder;
   struct Shown {
     enum class Kind { Text, Colour, Curve } kind;
@@ -190,11 +194,12 @@ class Page final : public calc::CalculatorPort {
   };
   struct PreparedStep {
     std::int16_t position = 0;  // the step's spin position; 0: nothing prepared
+    calc::CalculatorState* state = nullptr;  // the state its cycle ran on
     std::optional<plot::CurvePlotter> plotter;
     std::vector<Shown> shown;
     std::vector<plot::Pixel32> parts;  // the plotter's changed parts, one after the other
   };
-  PreparedStep prepared_;
+  std::array<PreparedStep, 2> prepared_;  // the step down, the step up
 };
 
 }  // namespace web

@@ -444,13 +444,24 @@
 
   // A label grows to the right to show its whole text, as the desktop's labels do; it never
   // shrinks below its laid-out width. The text is measured in its font on a canvas, which
-  // needs no layout of the page at every step.
-  const measuring = document.createElement('canvas').getContext('2d');
+  // needs no layout of the page at every step; a canvas for each font, set once, since setting
+  // a canvas's font costs more than the measuring.
+  const measuring = new Map();  // font → a canvas's context with that font
+
+  function measuringIn(font) {
+    let context = measuring.get(font);
+    if (!context) {
+      context = document.createElement('canvas').getContext('2d');
+      context.font = font;
+      measuring.set(font, context);
+    }
+    return context;
+  }
 
   function growToText(element) {
     const control = laidOut.get(element.id);
-    measuring.font = canvasFont(control);
-    const width = Math.ceil(measuring.measureText(element.textContent).width);
+    const context = measuringIn(canvasFont(control));
+    const width = Math.ceil(context.measureText(element.textContent).width);
     element.style.width = px(Math.max(control.box[2], width));
   }
 
@@ -468,28 +479,45 @@
   }
 
   function click(id) {
-    return withString(id, (pointer) => module._vc_click(pointer));
+    const known = withString(id, (pointer) => module._vc_click(pointer));
+    prepareStepsAfterPaint();
+    return known;
   }
 
   function arrowStep(up, pageStep) {
     const moved = module._vc_arrow(up, pageStep);
     showPosition();
-    prepareStepAfterPaint(up);
+    lastWay = up;
+    prepareStepsAfterPaint();
     return moved;
   }
 
-  // Once the frame is painted, the module works out the next step the same way ahead, so that
-  // an arrow held or pressed again only shows it; the latest step's way counts.
-  let wayAhead = null;  // up (true) or down, while a preparation waits for its turn
-  function prepareStepAfterPaint(up) {
-    const waiting = wayAhead !== null;
-    wayAhead = up;
-    if (!waiting) {
-      requestAnimationFrame(() => setTimeout(() => {
-        module._vc_prepare_step(wayAhead);
-        wayAhead = null;
-      }, 0));
+  // Once the frame is painted, the module works out the next step each way ahead, the way of
+  // the latest step first, each in a task of its own, so that an arrow held or pressed again,
+  // or the other arrow, only shows it. A way still prepared is left as it is; a cycle run
+  // while the two wait has them worked out again after it.
+  let lastWay = true;  // up (true) or down
+  let preparing = false;  // a preparation waits for its turn
+  let changed = false;  // a cycle ran since the waiting preparation began
+  function prepareStepsAfterPaint() {
+    changed = true;
+    if (!preparing) {
+      preparing = true;
+      requestAnimationFrame(() => setTimeout(prepareBothWays, 0));
     }
+  }
+
+  function prepareBothWays() {
+    changed = false;
+    const first = lastWay;
+    module._vc_prepare_step(first);
+    setTimeout(() => {
+      module._vc_prepare_step(!first);
+      preparing = false;
+      if (changed) {
+        prepareStepsAfterPaint();
+      }
+    }, 0);
   }
 
   function showPosition() {
@@ -593,6 +621,7 @@
         const fault = withString(field.value.trim(),
                                  (pointer) => module._vc_type_temperature(pointer));
         showPosition();
+        prepareStepsAfterPaint();
         if (fault !== 0) {
           markTemperature(fault);
         }
@@ -1294,6 +1323,7 @@
   function setLogarithmic(on) {
     logarithmic = on;
     module._vc_set_logarithmic(on);
+    prepareStepsAfterPaint();
     checkMenuItem('logarithmic', on);
   }
 
@@ -1451,6 +1481,7 @@
   // title in the page's title, and a language of its own, for which the page opens anew.
   function showLesson(scroll, title, chosen) {
     showPosition();
+    prepareStepsAfterPaint();
     syncScalingSwitch();
     controls.get('ScrollBox1').scrollLeft = scroll;
     lessonTitle = title;
@@ -1703,7 +1734,7 @@
       module._free(pointer);
     }
     showPosition();
-    prepareStepAfterPaint(true);
+    prepareStepsAfterPaint();
   }
 
   const BASE_TITLE = document.title;
@@ -1743,9 +1774,12 @@
       buildTrials();
       startModule(background, state);
       applyLinkLesson(state);
-      // Labels measured before the fonts arrived are measured again in them.
-      document.fonts.ready.then(() => DISPLAY_FIELDS.map((id) => controls.get(id))
-        .filter((element) => element.classList.contains('label')).forEach(growToText));
+      // Labels measured before the fonts arrived are measured again in them, on new canvases.
+      document.fonts.ready.then(() => {
+        measuring.clear();
+        DISPLAY_FIELDS.map((id) => controls.get(id))
+          .filter((element) => element.classList.contains('label')).forEach(growToText);
+      });
       controls.get('Button1').focus({focusVisible: false});
       document.documentElement.dataset.ready = 'true';
       requestAnimationFrame(() => performance.mark('vareldo-first-state'));

@@ -165,7 +165,7 @@ TEST(PageSteps, KeepThePictureTheDesktopsAfterEveryStep) {
 
 // A step prepared ahead shows what the step's own cycle shows, call for call: the same texts,
 // colour, plot parts and kept curves in the same order, whichever way it was prepared, and also
-// after a change made between the preparing and the step.
+// after a change made between the preparing and the step; and the page's state is the step's.
 TEST(PageSteps, PreparedAheadShowWhatTheirOwnCycleShows) {
   using Prepare = std::function<void(bool up)>;
   struct Action {
@@ -214,6 +214,15 @@ TEST(PageSteps, PreparedAheadShowWhatTheirOwnCycleShows) {
          prepare(false);
          page.arrowStep(false);
        }},
+      {"both ways prepared, down then up, each prepared again",
+       [](web::Page& page, const Prepare& prepare) {
+         for (const bool up : {false, true, true}) {
+           prepare(up);
+           prepare(!up);
+           prepare(up);
+           page.arrowStep(up);
+         }
+       }},
   };
   PageFixture ahead(5800, true);
   PageFixture plain(5800, true);
@@ -228,6 +237,7 @@ TEST(PageSteps, PreparedAheadShowWhatTheirOwnCycleShows) {
     EXPECT_TRUE(ahead.view.picture == plain.view.picture) << action.why;
     EXPECT_TRUE(ahead.view.lines == plain.view.lines) << action.why;
     EXPECT_EQ(ahead.page.position(), plain.page.position()) << action.why;
+    EXPECT_EQ(ahead.page.valuesCsv(), plain.page.valuesCsv()) << action.why;  // the state's own
   }
   plain.expectDesktopState(plain.page.position(), false);
 }
