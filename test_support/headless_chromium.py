@@ -17,9 +17,21 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
-    """Serves `folder` on a free port of 127.0.0.1 until shutdown(); returns the server."""
-    handler = functools.partial(QuietHandler, directory=str(folder))
+class IsolatingHandler(QuietHandler):
+    """Sends every file cross-origin isolated, which gives the page's clock (performance.now())
+    microseconds where it otherwise counts in steps of 0.1 ms."""
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
+def serve(folder, isolated=False):
+    """Serves `folder` on a free port of 127.0.0.1 until shutdown(); returns the server.
+    `isolated`: cross-origin isolated, for a finer clock."""
+    handler = functools.partial(IsolatingHandler if isolated else QuietHandler,
+                                directory=str(folder))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server

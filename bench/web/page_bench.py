@@ -9,14 +9,18 @@ headless Chromium run, from the same local server.
 - First state painted: the page opened (navigation start) until the frame after its first
   state, against an empty page that loads the same fonts (its frame after the fonts are
   ready). Medians over RUNS fresh loads each, alternating, the HTTP cache off.
-- Arrow step: a pointer press on the up arrow (the event's dispatch to the end of its handler,
+- Arrow step: a pointer press on an arrow (the event's dispatch to the end of its handler,
   which computes the state and puts the changed parts of the plot on the canvas), against a
-  putImageData of the visible plot area, 866 × 484 pixels (timed over batches of 20: the
-  browser's clock is coarse). Medians over 580 steps each, up and down the whole range by
-  100 K, in both scaling modes; and the slowest step against one 60 Hz frame. Twice: with the
-  presses one after another and nothing between them, so that every step runs its cycle; and
-  with a painted frame and 10 ms between presses, less than a held arrow (every 150 ms)
-  or a hand leaves them, in which the page works out the next step ahead.
+  putImageData of the visible plot area, 866 × 484 pixels, as far apart as the presses (a
+  put after a painted frame and a pause takes two to three times one right after another,
+  which is given too). Medians over 580 steps and 200 puts each, up and down the whole range
+  by 100 K, in both scaling modes; and the slowest step against one 60 Hz frame. Three ways:
+  with the presses one after another and nothing between them, so that every step runs its
+  cycle; with a painted frame and 10 ms between presses, less than a held arrow (every
+  150 ms) or a hand leaves them, in which the page works out the next step each way ahead;
+  and as that, with every third press on the other arrow (600 steps, up twice, down once).
+- The site is served cross-origin isolated, so that the page's clock counts in microseconds,
+  not in steps of 0.1 ms (a prepared step takes a few tenths of a millisecond).
 - Bytes: every file the first paint needs (the page, its styles, script, layout, module,
   fonts and the language's pictures), gzip-compressed as a server would send them (the fonts
   are WOFF2, compressed already).
@@ -46,9 +50,17 @@ EMPTY_SCRIPT = """document.fonts.ready.then(() =>
 FIRST_PAINT_FILES = ("index.html", "page.css", "fonts.css", "layout.js", "curve_module.js",
                      "page.js", "pictures_en.js")
 FRAME_MS = 1000 / 60
+# The presses measured: each one's arrow (up: True), and whether a frame and 10 ms pass
+# between them.
+UP_AND_DOWN = [True] * 290 + [False] * 290
+PRESSES = {
+    "one after another": (UP_AND_DOWN, False),
+    "a frame and 10 ms apart": (UP_AND_DOWN, True),
+    "a frame and 10 ms apart, every third down": ([True, True, False] * 200, True),
+}
 
 STEP_SCRIPT = """
-const [spaced, done] = arguments;
+const [ways, spaced, done] = arguments;
 const up = document.querySelector('#UpDown1 .up');
 const down = document.querySelector('#UpDown1 .down');
 const box = up.getBoundingClientRect();
@@ -63,23 +75,28 @@ const press = (target) => {
 const pause = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 10)));
 (async () => {
 const steps = [];
-for (const arrow of [up, down]) {
-  for (let i = 0; i < 290; ++i) {
-    steps.push(press(arrow));
-    if (spaced) await pause();
-  }
+for (const way of ways) {
+  steps.push(press(way ? up : down));
+  if (spaced) await pause();
 }
 const plot = document.getElementById('Image1');
 const context = plot.getContext('2d');
 const pixels = context.getImageData(0, 0, 866, 484);
-// The browser's clock is coarse (0.1 ms): the yardstick is timed over batches.
-const puts = [];
-for (let batch = 0; batch < 20; ++batch) {
+// The yardstick in the steps' own spacing: a put after a painted frame and a pause finds the
+// browser's caches as cold as a step does, and takes two to three times one in a row.
+const put = () => {
   const start = performance.now();
-  for (let i = 0; i < 20; ++i) context.putImageData(pixels, 0, 0);
-  puts.push((performance.now() - start) / 20);
+  context.putImageData(pixels, 0, 0);
+  return performance.now() - start;
+};
+const puts = [];
+const putsInARow = [];
+for (let i = 0; i < 200; ++i) {
+  puts.push(put());
+  if (spaced) await pause();
 }
-return [steps, puts];
+for (let i = 0; i < 200; ++i) putsInARow.push(put());
+return [steps, puts, putsInARow];
 })().then(done);
 """
 
@@ -123,24 +140,28 @@ def main():
         shutil.copytree(arguments.site, root)
         (root / "empty.html").write_text(EMPTY_PAGE, encoding="utf-8")
         (root / "empty.js").write_text(EMPTY_SCRIPT, encoding="utf-8")
-        server = serve(root)
+        server = serve(root, isolated=True)
         address = f"http://127.0.0.1:{server.server_address[1]}/"
         driver = browser()
         try:
             first_state_ms(driver, address + "empty.html")  # unrecorded: warm the browser
             first_state_ms(driver, address)
+            if not driver.execute_script("return crossOriginIsolated"):
+                sys.exit("the page is not cross-origin isolated: its clock would count in 0.1 ms")
             page, empty = [], []
             for _ in range(arguments.runs):
                 page.append(first_state_ms(driver, address + "?lang=en"))
                 empty.append(first_state_ms(driver, address + "empty.html"))
             driver.set_script_timeout(120)
             results = {}
-            for spaced in (False, True):
+            for presses, (ways, spaced) in PRESSES.items():
                 for scaling in ("auto", "fixed"):
                     first_state_ms(driver, address + f"?temperature=1000&scaling={scaling}&lang=en")
-                    steps, puts = driver.execute_async_script(STEP_SCRIPT, spaced)
-                    results[spaced, scaling] = (statistics.median(steps), max(steps),
-                                                statistics.median(puts))
+                    steps, puts, in_a_row = driver.execute_async_script(STEP_SCRIPT, ways,
+                                                                        spaced)
+                    results[presses, scaling] = (statistics.median(steps), max(steps),
+                                                 statistics.median(puts),
+                                                 statistics.median(in_a_row))
         finally:
             driver.quit()
             server.shutdown()
@@ -148,11 +169,12 @@ def main():
     page_ms, empty_ms = statistics.median(page), statistics.median(empty)
     print(f"first state painted: {page_ms:.1f} ms, empty page with the fonts: {empty_ms:.1f} ms,"
           f" ratio {page_ms / empty_ms:.2f} (aim <= 2)")
-    for (spaced, scaling), (step, slowest, put) in results.items():
-        presses = "a frame and 10 ms apart" if spaced else "one after another"
-        print(f"arrow step ({scaling} scaling, presses {presses}): median {step:.2f} ms,"
-              f" putImageData of the visible plot {put:.2f} ms, ratio {step / put:.2f} (aim <= 5);"
-              f" slowest step {slowest:.2f} ms of a {FRAME_MS:.1f} ms frame")
+    for (presses, scaling), (step, slowest, put, put_in_a_row) in results.items():
+        print(f"arrow step ({scaling} scaling, presses {presses}): median {step:.3f} ms,"
+              f" putImageData of the visible plot as far apart {put:.3f} ms,"
+              f" ratio {step / put:.2f} (aim <= 5); to puts in a row ({put_in_a_row:.3f} ms)"
+              f" {step / put_in_a_row:.2f}; slowest step {slowest:.2f} ms of a"
+              f" {FRAME_MS:.1f} ms frame")
     size = compressed_bytes(arguments.site)
     print(f"first paint needs {size / 1000:.0f} KB compressed (aim <= 400 KB)")
 
