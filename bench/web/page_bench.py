@@ -11,14 +11,15 @@ headless Chromium run, from the same local server.
   ready). Medians over RUNS fresh loads each, alternating, the HTTP cache off.
 - Arrow step: a pointer press on an arrow (the event's dispatch to the end of its handler,
   which computes the state and puts the changed parts of the plot on the canvas), against a
-  putImageData of the visible plot area, 866 × 484 pixels, as far apart as the presses (a
-  put after a painted frame and a pause takes two to three times one right after another,
-  which is given too). Medians over 580 steps and 200 puts each, up and down the whole range
-  by 100 K, in both scaling modes; and the slowest step against one 60 Hz frame. Three ways:
-  with the presses one after another and nothing between them, so that every step runs its
-  cycle; with a painted frame and 10 ms between presses, less than a held arrow (every
-  150 ms) or a hand leaves them, in which the page works out the next step each way ahead;
-  and as that, with every third press on the other arrow (600 steps, up twice, down once).
+  putImageData of the visible plot area, 866 × 484 pixels, one after each press and as far
+  apart (a put after a painted frame and a pause takes two to three times one right after
+  another, which is given too). Medians over 580 steps and puts each, up and down the whole
+  range by 100 K, in both scaling modes; and the slowest step against one 60 Hz frame. Three
+  ways: with the presses one after another and nothing between them, so that every step runs
+  its cycle; with a painted frame and 10 ms between presses and puts, less than a held arrow
+  (every 150 ms) or a hand leaves them, in which the page works out the next step each way
+  ahead; and as that, with every third press on the other arrow (600 steps, up twice, down
+  once).
 - The site is served cross-origin isolated, so that the page's clock counts in microseconds,
   not in steps of 0.1 ms (a prepared step takes a few tenths of a millisecond).
 - Bytes: every file the first paint needs (the page, its styles, script, layout, module,
@@ -73,28 +74,27 @@ const press = (target) => {
   return performance.now() - start;
 };
 const pause = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 10)));
-(async () => {
-const steps = [];
-for (const way of ways) {
-  steps.push(press(way ? up : down));
-  if (spaced) await pause();
-}
 const plot = document.getElementById('Image1');
 const context = plot.getContext('2d');
 const pixels = context.getImageData(0, 0, 866, 484);
-// The yardstick in the steps' own spacing: a put after a painted frame and a pause finds the
-// browser's caches as cold as a step does, and takes two to three times one in a row.
 const put = () => {
   const start = performance.now();
   context.putImageData(pixels, 0, 0);
   return performance.now() - start;
 };
+(async () => {
+// The yardstick taken between the presses, as far apart as they are: a put after a painted
+// frame and a pause finds the browser's caches as cold as a step does, and takes two to three
+// times one in a row. (What it puts is the first state's picture: only its time counts.)
+const steps = [];
 const puts = [];
-const putsInARow = [];
-for (let i = 0; i < 200; ++i) {
+for (const way of ways) {
+  steps.push(press(way ? up : down));
+  if (spaced) await pause();
   puts.push(put());
   if (spaced) await pause();
 }
+const putsInARow = [];
 for (let i = 0; i < 200; ++i) putsInARow.push(put());
 return [steps, puts, putsInARow];
 })().then(done);
