@@ -494,30 +494,15 @@
 
   // Once the frame is painted, the module works out the next step each way ahead, the way of
   // the latest step first, each in a task of its own, so that an arrow held or pressed again,
-  // or the other arrow, only shows it. A way still prepared is left as it is; a cycle run
-  // while the two wait has them worked out again after it.
+  // or the other arrow, only shows it. A way the module has prepared already from where the
+  // page stands costs it nothing, so every cycle asks for both.
   let lastWay = true;  // up (true) or down
-  let preparing = false;  // a preparation waits for its turn
-  let changed = false;  // a cycle ran since the waiting preparation began
   function prepareStepsAfterPaint() {
-    changed = true;
-    if (!preparing) {
-      preparing = true;
-      requestAnimationFrame(() => setTimeout(prepareBothWays, 0));
-    }
-  }
-
-  function prepareBothWays() {
-    changed = false;
-    const first = lastWay;
-    module._vc_prepare_step(first);
-    setTimeout(() => {
-      module._vc_prepare_step(!first);
-      preparing = false;
-      if (changed) {
-        prepareStepsAfterPaint();
-      }
-    }, 0);
+    requestAnimationFrame(() => setTimeout(() => {
+      const first = lastWay;
+      module._vc_prepare_step(first);
+      setTimeout(() => module._vc_prepare_step(!first), 0);
+    }, 0));
   }
 
   function showPosition() {
